@@ -1,0 +1,1 @@
+"""Turns the editable sources in assets/ into the files the game loads."""
