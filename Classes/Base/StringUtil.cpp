@@ -1,0 +1,110 @@
+#include "Base/StringUtil.h"
+
+#include <utf8cpp/utf8.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/core/Log.h"
+
+namespace {
+
+char toLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+char toUpper(char c) {
+    return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+std::string percentEncode(std::string_view text, std::string_view alsoKept) {
+    std::string encoded;
+    for (const char c : text) {
+        const bool isLetter = toLower(c) != toUpper(c);
+        if (isLetter || (c >= '0' && c <= '9') || alsoKept.find(c) != std::string_view::npos) {
+            encoded += c;
+        } else {
+            encoded += '%' + StringUtil::char2hex(c);
+        }
+    }
+    return encoded;
+}
+
+std::optional<std::u16string> toUtf16(std::string_view text) {
+    if (!utf8::is_valid(text)) return std::nullopt;
+    return utf8::utf8to16(text);
+}
+
+std::optional<std::string> toUtf8(std::u16string_view text) {
+    try {
+        return utf8::utf16to8(text);
+    } catch (const utf8::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> StringUtil::split(std::string_view text, char delimiter) {
+    std::vector<std::string> pieces;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find(delimiter, start), text.size());
+        pieces.emplace_back(text.substr(start, end - start));
+        start = end + 1;
+    }
+    return pieces;
+}
+
+int StringUtil::toInt(std::string_view text) {
+    const long long number = std::strtoll(std::string(text).c_str(), nullptr, 10);
+    return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
+}
+
+void StringUtil::upper(std::string& text) {
+    std::ranges::transform(text, text.begin(), toUpper);
+}
+
+void StringUtil::lower(std::string& text) {
+    std::ranges::transform(text, text.begin(), toLower);
+}
+
+std::string StringUtil::replaceAll(std::string_view text, std::string_view pattern,
+                                   std::string_view replacement) {
+    std::string result;
+    while (const auto match = std::ranges::search(text, pattern, {}, toLower, toLower)) {
+        result.append(text.begin(), match.begin()).append(replacement);
+        text = {match.end(), text.end()};
+    }
+    return result.append(text);
+}
+
+std::string StringUtil::urlencode(std::string_view text) {
+    return percentEncode(text, "-_.~");
+}
+
+std::string StringUtil::UriEncode(std::string_view text) {
+    return percentEncode(text, "");
+}
+
+std::string StringUtil::char2hex(char byte) {
+    return engine::format("%02X", static_cast<unsigned char>(byte));
+}
+
+std::string StringUtil::cutUtf8String(std::string_view text, std::size_t start, std::size_t count) {
+    if (const auto units = toUtf16(text)) {
+        if (start >= units->size()) return std::string(text);
+        if (auto piece = toUtf8(units->substr(start, count))) return *piece;
+    }
+    return std::string(text.substr(std::min(start, text.size()), count));
+}
+
+std::string StringUtil::cutUtf816ToUtf8(std::u16string_view text, std::size_t start, std::size_t count) {
+    return toUtf8(text.substr(std::min(start, text.size()), count)).value_or("");
+}
+
+int StringUtil::getLengthUtf8String(std::string_view text) {
+    const auto units = toUtf16(text);
+    return static_cast<int>(units ? units->size() : text.size());
+}
