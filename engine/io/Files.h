@@ -1,0 +1,37 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+/// The assets and the player's folder. A relative path names an asset; an absolute one stands for
+/// itself. Any thread.
+class Files {
+public:
+    /// Both folders are absolute.
+    Files(const std::string& assetFolder, const std::string& dataFolder);
+
+    /// The folder the game may write to, ending in a slash.
+    const std::string& writablePath() const { return writablePath_; }
+    std::string fullPath(std::string_view path) const;
+
+    /// Whether a regular file is there.
+    bool exists(std::string_view path) const;
+    /// The file's bytes; empty when it is missing or unreadable.
+    std::string read(std::string_view path) const;
+    /// Replaces the file in one step, so that a reader finds the old bytes or the new, never a part.
+    bool write(std::string_view path, std::string_view bytes) const;
+    /// Makes the folder and its parents; true when it is there afterwards.
+    bool createDirectories(std::string_view path) const;
+    bool remove(std::string_view path) const;
+
+private:
+    std::string assetPath_;
+    std::string writablePath_;
+};
+
+/// The files of the running engine.
+Files& files();
+
+}  // namespace engine

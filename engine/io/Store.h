@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace engine {
+
+class StoreFile;
+
+/// The saved state: typed values by key. Reads come from memory, and all writes of a frame reach the
+/// disk together or not at all. A value read as the wrong kind (text for number, or the reverse) gives
+/// the fallback. Game thread only.
+class Store {
+public:
+    using Value = std::variant<std::int64_t, double, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
+
+    /// Opens or creates the store in `folder`. A damaged file is set aside and the copy made at the last
+    /// good start takes its place. Null, with `error` filled, when the folder cannot hold a store.
+    static std::unique_ptr<Store> open(const std::string& folder, std::string& error);
+
+    Store(std::unique_ptr<StoreFile> file, Values values);
+    ~Store();
+
+    bool getBool(std::string_view key, bool fallback = false) const;
+    int getInt(std::string_view key, int fallback = 0) const;
+    float getFloat(std::string_view key, float fallback = 0) const;
+    double getDouble(std::string_view key, double fallback = 0) const;
+    std::string getString(std::string_view key, std::string_view fallback = {}) const;
+    bool has(std::string_view key) const { return values_.contains(key); }
+    const Values& values() const { return values_; }
+
+    void setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
+    void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
+    void setFloat(std::string_view key, float value) { setDouble(key, value); }
+    void setDouble(std::string_view key, double value) { set(key, value); }
+    void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
+
+    /// Writes what has changed as one transaction. What fails is logged and stays due for the next call.
+    bool commit();
+
+private:
+    void set(std::string_view key, Value value);
+
+    std::unique_ptr<StoreFile> file_;
+    Values values_;
+    std::set<std::string> changed_;
+    bool failing_ = false;
+};
+
+/// The store of the running engine.
+Store& store();
+
+}  // namespace engine
