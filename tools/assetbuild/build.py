@@ -2,12 +2,15 @@
 
 from typing import NamedTuple
 
-from . import conf, fonts, packing, pictures, runner
+from . import balance, conf, fonts, opponents, packing, pictures, runner, texts
 from .sources import SourceError
 
 # A step is a module with `jobs(assets)`, which yields runner.Job. Slow steps come first.
 STEPS = [
     pictures,
+    balance,
+    opponents,
+    texts,
     conf,
     fonts,
 ]
