@@ -1,0 +1,73 @@
+#include "engine/Engine.h"
+
+#include <random>
+
+#include "engine/Application.h"
+#include "engine/core/GameThread.h"
+#include "engine/core/PerRun.h"
+#include "engine/core/Random.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Director.h"
+
+namespace engine {
+
+std::unique_ptr<Engine> Engine::start(EngineSetup setup, std::string& error) {
+    auto services = Services::open(std::move(setup.services), error);
+    if (!services) return nullptr;
+    seedRandom(setup.seed ? *setup.seed : std::random_device()());
+    director().setViewport(Rect(setup.viewSize.value_or(Size())));
+    return std::make_unique<Engine>(std::move(services), std::move(setup.device));
+}
+
+Engine::Engine(std::unique_ptr<Services> services, std::unique_ptr<RenderDevice> device)
+    : services_(std::move(services)), device_(std::move(device)) {
+    if (device_) renderer_ = std::make_unique<Renderer>(*device_);
+    textures().setKeepsPixels(device_ != nullptr);
+}
+
+Engine::~Engine() {
+    director().runScene(nullptr);
+    renderer_.reset();
+    dropWaitingWork();
+    endRun();
+    // Abandoned transfers and late answers may hold scene objects, which must go before the device does.
+    services_.reset();
+    dropWaitingWork();
+    endRun();
+}
+
+bool Engine::launch() {
+    const bool launched = Application::current() && Application::current()->onLaunched();
+    endFrame();
+    return launched;
+}
+
+void Engine::enterBackground() {
+    if (Application* application = Application::current()) application->onBackground();
+    endFrame();
+}
+
+void Engine::enterForeground() {
+    if (Application* application = Application::current()) application->onForeground();
+    endFrame();
+}
+
+void Engine::step(float dt) {
+    director().step(dt);
+    endFrame();
+}
+
+void Engine::draw() {
+    if (!renderer_ || !director().animating()) return;
+    renderer_->beginFrame(director().viewport(), director().designSize());
+    if (Node* scene = director().scene()) scene->visit(*renderer_, {});
+    renderer_->endFrame();
+}
+
+void Engine::endFrame() {
+    RefCounted::drainReleasePool();
+    services_->endFrame();
+}
+
+}  // namespace engine

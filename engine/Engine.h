@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/io/Services.h"
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+class Renderer;
+
+struct EngineSetup {
+    ServicesSetup services;
+    /// None: nothing is ever drawn.
+    std::unique_ptr<RenderDevice> device;
+    /// The view's size in pixels. None: the application makes its own view.
+    std::optional<Size> viewSize;
+    /// None: different every time.
+    std::optional<std::uint64_t> seed;
+};
+
+/// One run of the game, one at a time. A host starts it, launches the application, and then for each frame
+/// passes on the input (`director().input()`, `keyboard()`), calls `step` and `draw`, until
+/// `director().ended()`.
+class Engine {
+public:
+    /// Null, with one line for the player in `error`, when the services cannot be opened.
+    static std::unique_ptr<Engine> start(EngineSetup setup, std::string& error);
+
+    Engine(std::unique_ptr<Services> services, std::unique_ptr<RenderDevice> device);
+    /// Takes the scene down, destroys everything that belongs to the run, and saves.
+    ~Engine();
+
+    /// Tells the installed application that the engine is ready; false without one.
+    bool launch();
+    void enterBackground();
+    void enterForeground();
+
+    /// Moves the game on, then commits the frame's writes and frees what nothing holds.
+    void step(float dt);
+    void draw();
+
+    /// Both null in a run that draws nothing.
+    RenderDevice* device() const { return device_.get(); }
+    Renderer* renderer() const { return renderer_.get(); }
+
+private:
+    void endFrame();
+
+    std::unique_ptr<Services> services_;
+    std::unique_ptr<RenderDevice> device_;
+    std::unique_ptr<Renderer> renderer_;
+};
+
+}  // namespace engine

@@ -1,0 +1,198 @@
+#include <GLES2/gl2.h>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* kVertexShader = R"(
+uniform vec2 toClip;
+attribute vec2 position;
+attribute vec2 uv;
+attribute vec4 color;
+varying vec2 pointUv;
+varying lowp vec4 pointColor;
+void main() {
+    gl_Position = vec4(position * toClip - 1.0, 0.0, 1.0);
+    pointUv = uv;
+    pointColor = color;
+})";
+
+constexpr const char* kFragmentShader = R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D picture;
+varying vec2 pointUv;
+varying vec4 pointColor;
+void main() { gl_FragColor = texture2D(picture, pointUv) * pointColor; })";
+
+enum Attribute : GLuint { kPosition, kUv, kColor };
+constexpr std::array<GLushort, 6> kQuadIndices = {0, 1, 2, 0, 2, 3};
+
+void attachShader(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint buildProgram() {
+    const GLuint program = glCreateProgram();
+    attachShader(program, GL_VERTEX_SHADER, kVertexShader);
+    attachShader(program, GL_FRAGMENT_SHADER, kFragmentShader);
+    glBindAttribLocation(program, kPosition, "position");
+    glBindAttribLocation(program, kUv, "uv");
+    glBindAttribLocation(program, kColor, "color");
+    glLinkProgram(program);
+    GLint linked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &linked);
+    if (linked == GL_TRUE) return program;
+    glDeleteProgram(program);
+    return 0;
+}
+
+void setEnabled(GLenum feature, bool on) {
+    on ? glEnable(feature) : glDisable(feature);
+}
+
+int rounded(float value) {
+    return static_cast<int>(std::lround(value));
+}
+
+class GlDevice final : public RenderDevice {
+public:
+    explicit GlDevice(GLuint program) : program_(program) {
+        glUseProgram(program_);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_DITHER);
+        for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+
+        std::vector<GLushort> indices;
+        for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
+            for (const GLushort corner : kQuadIndices)
+                indices.push_back(static_cast<GLushort>(quad * 4 + corner));
+        }
+        glGenBuffers(1, &indexBuffer_);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
+                     indices.data(), GL_STATIC_DRAW);
+    }
+
+    ~GlDevice() override {
+        glDeleteBuffers(1, &indexBuffer_);
+        glDeleteProgram(program_);
+    }
+
+    unsigned createTexture(const Image& image) override {
+        GLuint texture = 0;
+        glGenTextures(1, &texture);
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     image.pixels.data());
+        return texture;
+    }
+
+    void updateTexture(unsigned texture, const Image& image, int firstRow, int rowCount) override {
+        glBindTexture(GL_TEXTURE_2D, texture);
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, firstRow, image.width, rowCount, GL_RGBA, GL_UNSIGNED_BYTE,
+                        &image.at(0, firstRow));
+    }
+
+    void destroyTexture(unsigned texture) override { glDeleteTextures(1, &texture); }
+
+    void beginFrame(Rect viewport, Size design) override {
+        viewport_ = viewport;
+        toPixels_ = Affine::of({viewport.x, viewport.y}, 0,
+                               {viewport.width / design.width, viewport.height / design.height});
+        glViewport(rounded(viewport.x), rounded(viewport.y), rounded(viewport.width),
+                   rounded(viewport.height));
+        glUniform2f(glGetUniformLocation(program_, "toClip"), 2 / design.width, 2 / design.height);
+        apply(BatchState{});
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+        stencilCleared_ = false;
+    }
+
+    void draw(const BatchState& state, std::span<const Vertex> vertices) override {
+        // Few frames clip by stencil, and only they pay for clearing it.
+        if (state.stencil == BatchState::Stencil::Raise && !stencilCleared_) {
+            glDisable(GL_SCISSOR_TEST);
+            glClear(GL_STENCIL_BUFFER_BIT);
+            stencilCleared_ = true;
+        }
+        apply(state);
+        const Vertex& first = vertices.front();
+        glVertexAttribPointer(kPosition, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.position);
+        glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), &first.uv);
+        glVertexAttribPointer(kColor, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex), &first.color);
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices.size() / 4 * kQuadIndices.size()),
+                       GL_UNSIGNED_SHORT, nullptr);
+    }
+
+    void finish() override { glFinish(); }
+
+    Image readPixels() override {
+        Image image = Image::filled(rounded(viewport_.width), rounded(viewport_.height));
+        glReadPixels(rounded(viewport_.x), rounded(viewport_.y), image.width, image.height, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.pixels.data());
+        for (int y = 0; y < image.height / 2; ++y) {
+            Color* row = &image.at(0, y);
+            std::swap_ranges(row, row + image.width, &image.at(0, image.height - 1 - y));
+        }
+        return image;
+    }
+
+private:
+    void apply(const BatchState& state) const {
+        glBindTexture(GL_TEXTURE_2D, state.texture);
+        setEnabled(GL_BLEND, state.blended);
+        applyScissor(state.scissor);
+        applyStencil(state);
+    }
+
+    void applyScissor(const std::optional<Rect>& scissor) const {
+        setEnabled(GL_SCISSOR_TEST, scissor.has_value());
+        if (!scissor) return;
+        const Rect box = toPixels_.bounds(*scissor);
+        const int left = rounded(box.x);
+        const int bottom = rounded(box.y);
+        glScissor(left, bottom, rounded(box.maxX()) - left, rounded(box.maxY()) - bottom);
+    }
+
+    static void applyStencil(const BatchState& state) {
+        const bool paints = state.stencil == BatchState::Stencil::Test;
+        const GLboolean mask = paints ? GL_TRUE : GL_FALSE;
+        glColorMask(mask, mask, mask, mask);
+        setEnabled(GL_STENCIL_TEST, !paints || state.stencilDepth > 0);
+        glStencilFunc(GL_EQUAL, state.stencilDepth, 0xff);
+        const GLenum change = state.stencil == BatchState::Stencil::Raise ? GL_INCR : GL_DECR;
+        glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : change);
+    }
+
+    GLuint program_;
+    GLuint indexBuffer_ = 0;
+    Rect viewport_;
+    Affine toPixels_;
+    bool stencilCleared_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<RenderDevice> makeGlDevice() {
+    const GLuint program = buildProgram();
+    return program != 0 ? std::make_unique<GlDevice>(program) : nullptr;
+}
+
+}  // namespace engine

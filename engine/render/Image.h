@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+namespace engine {
+
+/// Pixels in memory: rows from the top, alpha premultiplied. Any thread.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<Color> pixels;
+    bool opaque = false;  ///< known to have no see-through pixel, so it can be drawn without blending
+
+    static Image filled(int width, int height, Color color = {0, 0, 0, 0});
+
+    /// Reads a PNG or JPEG, told apart by its bytes. Nothing for anything else, a cut-off file, or a
+    /// picture too large to be a texture.
+    static std::optional<Image> decode(std::string_view bytes);
+
+    bool savePng(const std::string& path) const;
+
+    Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
+    const Color& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
+};
+
+}  // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <array>
+#include <functional>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+enum class Blend { Normal, Additive };
+
+/// Where and in what tint a node is drawn.
+struct Pen {
+    Affine transform;  ///< from the node's space to the design space
+    Color tint;
+    Blend blend = Blend::Normal;
+
+    /// The tint as a vertex wants it. Added light is a premultiplied colour that covers nothing, so both
+    /// kinds of blending share a batch.
+    Color vertexColor() const {
+        const Color color = tint * Color{tint.a, tint.a, tint.a, 255};
+        return blend == Blend::Additive ? color.withAlpha(0) : color;
+    }
+};
+
+using Quad = std::array<Vertex, 4>;
+
+/// Gathers quads into as few draw calls as their order allows, and drops those that nobody would see.
+class Renderer {
+public:
+    explicit Renderer(RenderDevice& device);
+
+    void beginFrame(Rect viewport, Size design);
+    void endFrame() { flush(); }
+
+    /// Draws `frame` over `box` of the pen's space. A negative width or height mirrors it.
+    void drawFrame(const Pen& pen, const SpriteFrame& frame, const Rect& box);
+    /// Draws the part `uv` of a texture (y from the top) over `box`. Without a texture the box is filled.
+    void drawRect(const Pen& pen, Texture* texture, const Rect& uv, const Rect& box);
+    /// Draws a quad that is already in the design space; repeat a corner for a triangle.
+    void drawQuad(Texture* texture, const Quad& quad);
+
+    /// What `content` draws shows only inside `area` of the design space.
+    void withScissor(const Rect& area, const std::function<void()>& content);
+    /// What `content` draws shows only where `shape` draws.
+    void withStencil(const std::function<void()>& shape, const std::function<void()>& content);
+
+    /// Pixels of the window to one unit of the design space.
+    Vec2 pixelScale() const { return pixelScale_; }
+    /// The part of the design space that can be drawn on just now.
+    Rect visibleArea() const { return state_.scissor.value_or(screen_); }
+    /// Of the frame being drawn, or the last one.
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    bool isVisible(const Quad& quad) const;
+    void setStencil(BatchState::Stencil mode, int depth);
+    void flush();
+
+    RenderDevice& device_;
+    Ref<Texture> white_;
+    Rect screen_;
+    Vec2 pixelScale_{1, 1};
+    BatchState state_;
+    Ref<Texture> batchTexture_;
+    std::vector<Vertex> batch_;
+    int drawCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#include "engine/render/Texture.h"
+
+#include <algorithm>
+
+#include "engine/render/RenderDevice.h"
+
+namespace engine {
+
+Texture::Texture(Image image, Use use) : image_(std::move(image)), use_(use) {}
+
+Texture::~Texture() {
+    if (device_) device_->destroyTexture(handle_);
+}
+
+void Texture::patch(int x, int y, const Image& piece) {
+    if (piece.pixels.empty()) return;
+    for (int row = 0; row < piece.height; ++row)
+        std::copy_n(&piece.at(0, row), piece.width, &image_.at(x, y + row));
+    staleFrom_ = staleTo_ > 0 ? std::min(staleFrom_, y) : y;
+    staleTo_ = std::max(staleTo_, y + piece.height);
+}
+
+unsigned Texture::handle(RenderDevice& device) {
+    if (!device_) {
+        device_ = &device;
+        handle_ = device.createTexture(image_);
+        if (use_ == Use::Fixed) dropPixels();
+    } else if (staleTo_ > 0) {
+        device.updateTexture(handle_, image_, staleFrom_, staleTo_ - staleFrom_);
+    }
+    staleTo_ = 0;
+    return handle_;
+}
+
+void Texture::dropPixels() {
+    image_.pixels = std::vector<Color>();
+}
+
+SpriteFrame SpriteFrame::whole(Texture* texture) {
+    return {texture, texture ? Rect(texture->size()) : Rect()};
+}
+
+Rect SpriteFrame::uv() const {
+    constexpr float kHalfTexel = 0.5F;
+    const Size sheet = texture->size();
+    const float left = rect.x > 0 ? rect.x + kHalfTexel : 0;
+    const float top = rect.y > 0 ? rect.y + kHalfTexel : 0;
+    const float right = rect.maxX() < sheet.width ? rect.maxX() - kHalfTexel : sheet.width;
+    const float bottom = rect.maxY() < sheet.height ? rect.maxY() - kHalfTexel : sheet.height;
+    return {left / sheet.width, top / sheet.height, (right - left) / sheet.width,
+            (bottom - top) / sheet.height};
+}
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/Geometry.h"
+#include "engine/core/Ref.h"
+#include "engine/render/Image.h"
+
+namespace engine {
+
+class RenderDevice;
+
+/// A picture that can be drawn. It goes to the graphics driver when it is first shown.
+class Texture : public RefCounted {
+public:
+    enum class Use { Fixed, Patchable };
+
+    explicit Texture(Image image, Use use = Use::Fixed);
+    ~Texture() override;
+
+    Size size() const { return {image_.width, image_.height}; }
+    bool opaque() const { return image_.opaque; }
+
+    /// Copies `piece` in, its upper-left corner at (x, y). Only for a patchable texture.
+    void patch(int x, int y, const Image& piece);
+
+    /// The driver's name for the texture, brought up to date.
+    unsigned handle(RenderDevice& device);
+    /// Frees the pixels of a texture that will never be drawn.
+    void dropPixels();
+
+private:
+    Image image_;
+    Use use_;
+    RenderDevice* device_ = nullptr;
+    unsigned handle_ = 0;
+    int staleFrom_ = 0;  // the rows patched since the last upload
+    int staleTo_ = 0;
+};
+
+/// A rectangle of a texture, counted from its upper left. Without a texture it shows nothing.
+struct SpriteFrame {
+    Ref<Texture> texture;
+    Rect rect;
+
+    static SpriteFrame whole(Texture* texture);
+
+    /// The rectangle in texture coordinates, drawn in by half a texel wherever the picture goes on beyond
+    /// it, so that filtering never picks up the neighbouring frame.
+    Rect uv() const;
+};
+
+}  // namespace engine

@@ -1,0 +1,49 @@
+#include "engine/render/TextureCache.h"
+
+#include "engine/core/GameThread.h"
+#include "engine/core/PerRun.h"
+#include "engine/io/Files.h"
+
+namespace engine {
+
+Texture* TextureCache::find(std::string_view key) const {
+    const auto found = textures_.find(key);
+    return found != textures_.end() ? found->second.get() : nullptr;
+}
+
+Texture* TextureCache::add(const std::string& key, Image image) {
+    Ref<Texture>& texture = textures_[key];
+    if (!texture) texture = make<Texture>(std::move(image));
+    if (!keepsPixels_) texture->dropPixels();
+    return texture;
+}
+
+Texture* TextureCache::load(const std::string& path) {
+    if (Texture* texture = find(path)) return texture;
+    std::optional<Image> image = Image::decode(files().read(path));
+    return image ? add(path, std::move(*image)) : nullptr;
+}
+
+void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {
+    if (Texture* texture = find(path)) return done(texture);
+    Load& load = loads_[path];
+    load.receivers.push_back(std::move(done));
+    if (load.decoding.valid()) return;
+    load.decoding = std::async(std::launch::async, [this, path] {
+        runOnGameThread([this, path, image = Image::decode(files().read(path))]() mutable {
+            finishLoad(path, std::move(image));
+        });
+    });
+}
+
+void TextureCache::finishLoad(const std::string& path, std::optional<Image> image) {
+    const auto load = loads_.extract(path);
+    Texture* texture = image ? add(path, std::move(*image)) : find(path);
+    for (const auto& receiver : load.mapped().receivers) receiver(texture);
+}
+
+TextureCache& textures() {
+    return perRun<TextureCache>();
+}
+
+}  // namespace engine

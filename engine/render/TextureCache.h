@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <future>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+/// Holds one texture for each key. A picture that cannot be had gives null and is tried again next time.
+class TextureCache {
+public:
+    Texture* find(std::string_view key) const;
+    /// A texture already under `key` stays, and is the answer.
+    Texture* add(const std::string& key, Image image);
+    /// Loads a picture file, an asset or a full path, which is also its key.
+    Texture* load(const std::string& path);
+    /// Decodes on another thread and answers on the game thread, at once when the texture is already here.
+    void loadAsync(const std::string& path, std::function<void(Texture*)> done);
+    /// Whatever still shows the texture keeps it.
+    void remove(const std::string& key) { textures_.erase(key); }
+
+    /// A run that draws nothing needs only the pictures' sizes.
+    void setKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+
+private:
+    struct Load {
+        std::vector<std::function<void(Texture*)>> receivers;
+        std::future<void> decoding;
+    };
+
+    void finishLoad(const std::string& path, std::optional<Image> image);
+
+    std::map<std::string, Ref<Texture>, std::less<>> textures_;
+    std::map<std::string, Load> loads_;
+    bool keepsPixels_ = true;
+};
+
+TextureCache& textures();
+
+}  // namespace engine

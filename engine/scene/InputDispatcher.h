@@ -1,0 +1,46 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/scene/Input.h"
+#include "engine/scene/Node.h"
+
+namespace engine {
+
+/// Hands touches and keys to the listeners of a scene, front to back. Who may hear an event is settled
+/// before the first of them is called, so a listener added during an event does not receive it.
+/// One finger at a time: a second touch cancels the first.
+class InputDispatcher {
+public:
+    void setScene(Node* scene) { scene_ = scene; }
+
+    void touchBegan(Vec2 location);
+    void touchMoved(Vec2 location);
+    void touchEnded(Vec2 location);
+    void touchCancelled();
+
+    void keyPressed(Key key) { sendKey(&InputHandlers::keyPressed, key); }
+    void keyReleased(Key key) { sendKey(&InputHandlers::keyReleased, key); }
+
+private:
+    struct Receiver {
+        Ref<Node> node;
+        Ref<Listener> listener;
+
+        bool listening() const { return node->running() && !listener->removed(); }
+    };
+    using TouchPhase = std::function<void(const Touch&)> InputHandlers::*;
+    using KeyPhase = std::function<void(Key)> InputHandlers::*;
+
+    static void collect(Node* node, std::optional<Vec2> touched, std::vector<Receiver>& receivers);
+    void moveTo(Vec2 location);
+    void sendTouch(const std::vector<Receiver>& receivers, TouchPhase phase) const;
+    void sendKey(KeyPhase phase, Key key);
+
+    Ref<Node> scene_;
+    Touch touch_;
+    std::vector<Receiver> followers_;
+};
+
+}  // namespace engine

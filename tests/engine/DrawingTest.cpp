@@ -1,0 +1,193 @@
+#include <thread>
+
+#include "engine/Stage.h"
+#include "engine/io/Files.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/DrawNode.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/ProgressTimer.h"
+#include "engine/scene/Sprite.h"
+
+namespace engine {
+namespace {
+
+using namespace colors;
+using DrawingTest = Stage;
+
+/// Red, green on top; blue, yellow below.
+Image quarters(int side) {
+    Image image = Image::filled(side, side);
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            image.at(x, y) = y < side / 2 ? (x < side / 2 ? kRed : kGreen) : (x < side / 2 ? kBlue : kYellow);
+        }
+    }
+    return image;
+}
+
+SpriteFrame quartersFrame(int side) {
+    return SpriteFrame::whole(make<Texture>(quarters(side)));
+}
+
+Node* block(Color color, Size size = {20, 20}) {
+    return make<ColorLayer>(color, size);
+}
+
+TEST_F(DrawingTest, YGrowsUpwardRotationIsClockwiseAndChildrenCountFromTheCorner) {
+    auto* sprite = scene()->add(make<Sprite>(quartersFrame(40)), {50, 50});
+    sprite->add(block(kWhite, {4, 4}), {0, 0});
+    shoot();
+    EXPECT_EQ(pixel(40, 60), kRed);
+    EXPECT_EQ(pixel(60, 40), kYellow);
+    EXPECT_EQ(pixel(31, 31), kWhite);
+    EXPECT_EQ(pixel(29, 50), kBlack);
+
+    sprite->setRotation(90);
+    shoot();
+    EXPECT_EQ(pixel(60, 60), kRed);
+    EXPECT_EQ(pixel(31, 68), kWhite);
+
+    sprite->setRotation(0);
+    sprite->setFlippedX(true);
+    shoot();
+    EXPECT_EQ(pixel(40, 60), kGreen);
+    EXPECT_EQ(pixel(31, 31), kWhite);
+}
+
+TEST_F(DrawingTest, ALayerIsPlacedByItsCornerButScalesAboutItsAnchor) {
+    scene()->add(block(kRed, {40, 40}), {10, 10})->setScale(0.5F);
+    shoot();
+    EXPECT_EQ(pixel(20, 20), kRed);
+    EXPECT_EQ(pixel(39, 39), kRed);
+    EXPECT_EQ(pixel(19, 19), kBlack);
+    EXPECT_EQ(make<Layer>()->size(), kSize);
+}
+
+TEST_F(DrawingTest, OrderGoesByZThenArrivalAndTintStaysWithItsNodeUnlessPassedOn) {
+    Node* parent = scene()->add(block(kRed), {0, 0});
+    parent->add(block(kBlue), {10, 0}, -1);
+    parent->add(block(kGreen), {0, 10});
+    parent->add(block(kYellow), {0, 20});
+    shoot();
+    EXPECT_EQ(pixel(15, 5), kRed);
+    EXPECT_EQ(pixel(25, 5), kBlue);
+    EXPECT_EQ(pixel(5, 15), kGreen);
+    EXPECT_EQ(pixel(5, 25), kYellow);
+
+    parent->setOpacity(0);
+    shoot();
+    EXPECT_EQ(pixel(5, 25), kYellow);
+    parent->setTintsChildren(true);
+    shoot();
+    EXPECT_EQ(pixel(5, 25), kBlack);
+}
+
+TEST_F(DrawingTest, AFrameOfASheetDoesNotBleedHoweverLargeItIsDrawn) {
+    scene()->add(make<Sprite>(SpriteFrame{quartersFrame(4).texture, {2, 0, 2, 2}}), {50, 50})->setScale(50);
+    for (const Color color : shoot().pixels) ASSERT_EQ(color, kGreen);
+}
+
+TEST_F(DrawingTest, TranslucentAndAddedColoursBlend) {
+    scene()->add(block(kBlue, kSize), {0, 0});
+    scene()->add(block(kRed.withAlpha(128)), {0, 0});
+    scene()->add(make<Sprite>(quartersFrame(20)), {50, 50})->setBlend(Blend::Additive);
+    shoot();
+    EXPECT_NEAR(pixel(5, 5).r, 128, 1);
+    EXPECT_NEAR(pixel(5, 5).b, 127, 1);
+    EXPECT_EQ(pixel(45, 55), (Color{255, 0, 255}));
+}
+
+TEST_F(DrawingTest, ANineSliceKeepsItsCapsUntilItIsSmallerThanThey) {
+    // The stretched middle lies wholly in the yellow quarter.
+    auto* panel = scene()->add(make<NineSlice>(quartersFrame(20), Rect{12, 12, 4, 4}), {50, 50});
+    panel->setSize(kSize);
+    shoot();
+    EXPECT_EQ(pixel(9, 90), kRed);
+    EXPECT_EQ(pixel(10, 89), kYellow);
+
+    panel->setSize({8, 8});
+    shoot();
+    EXPECT_EQ(pixel(47, 52), kRed);
+    EXPECT_EQ(pixel(52, 47), kYellow);
+    EXPECT_EQ(pixel(45, 54), kBlack);
+}
+
+TEST_F(DrawingTest, ProgressTimersShowTheirShare) {
+    using Fill = ProgressTimer::Fill;
+    const struct {
+        Fill fill;
+        float percentage;
+        std::array<Color, 4> corners;
+    } cases[] = {
+        {Fill::Rightward, 50, {kRed, kBlack, kBlue, kBlack}},
+        {Fill::Leftward, 50, {kBlack, kGreen, kBlack, kYellow}},
+        {Fill::Upward, 50, {kBlack, kBlack, kBlue, kYellow}},
+        {Fill::Clockwise, 75, {kBlack, kGreen, kBlue, kYellow}},
+        {Fill::Anticlockwise, 25, {kRed, kBlack, kBlack, kBlack}},
+        {Fill::Rightward, 900, {kRed, kGreen, kBlue, kYellow}},
+    };
+    for (const auto& [fill, percentage, corners] : cases) {
+        scene()->removeAllChildren();
+        scene()->add(make<ProgressTimer>(quartersFrame(100), fill), {50, 50})->setPercentage(percentage);
+        shoot();
+        EXPECT_EQ((std::array{pixel(3, 95), pixel(95, 96), pixel(3, 4), pixel(95, 3)}), corners);
+    }
+}
+
+TEST_F(DrawingTest, StencilsClipNestAndLeaveNothingBehind) {
+    auto* circle = make<DrawNode>();
+    circle->fillCircle({50, 50}, 30, kWhite);
+    auto* outer = scene()->add(make<ClippingNode>(circle), {0, 0});
+    outer->addChild(block(kRed, kSize));
+    outer->add(make<ClippingNode>(block(kWhite, {50, 100})), {0, 0})->addChild(block(kGreen, kSize));
+    scene()->add(make<ClippingNode>(block(kWhite, {5, 5})), {0, 0})->addChild(block(kBlue, kSize));
+    shoot();
+    EXPECT_EQ(pixel(60, 50), kRed);
+    EXPECT_EQ(pixel(40, 50), kGreen);
+    EXPECT_EQ(pixel(25, 25), kBlack);
+    EXPECT_EQ(pixel(2, 2), kBlue);
+}
+
+TEST_F(DrawingTest, SpritesOfOneSheetShareADrawCallAndWhatIsOffScreenCostsNone) {
+    const SpriteFrame sheet = quartersFrame(10);
+    for (int i = 0; i < 50; ++i) {
+        scene()->add(make<Sprite>(sheet), {i, i});
+        scene()->add(make<Sprite>(quartersFrame(10)), {i, 200});
+    }
+    shoot();
+    EXPECT_EQ(engine().renderer()->drawCalls(), 1);
+}
+
+TEST_F(DrawingTest, TheDesignSpaceIsStretchedOverTheViewportAndTouchesFollow) {
+    director().setDesignSize({10, 20});
+    scene()->add(block(kRed, {5, 5}), {0, 0});
+    shoot();
+    EXPECT_EQ(pixel(49, 24), kRed);
+    EXPECT_EQ(pixel(49, 25), kBlack);
+
+    director().setViewport({20, 0, 40, 40});
+    EXPECT_EQ(director().toDesign({40, 10}), Vec2(5, 5));
+}
+
+TEST_F(DrawingTest, PicturesLoadOnceAndACutOffFileIsRefused) {
+    ASSERT_TRUE(quarters(8).savePng(files().fullPath("whole.png")));
+    const std::string bytes = files().read("whole.png");
+    for (std::size_t length = 0; length + 8 < bytes.size(); ++length) {
+        ASSERT_FALSE(Image::decode(bytes.substr(0, length))) << length;
+    }
+
+    std::vector<Texture*> answers;
+    for (const char* path : {"whole.png", "whole.png", "missing.png"}) {
+        textures().loadAsync(path, [&](Texture* texture) { answers.push_back(texture); });
+    }
+    for (int wait = 0; wait < 10000 && answers.size() < 3; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+    }
+    ASSERT_NE(textures().find("whole.png"), nullptr);
+    EXPECT_EQ(std::ranges::count(answers, textures().load("whole.png")), 2);
+    EXPECT_EQ(std::ranges::count(answers, nullptr), 1);
+}
+
+}  // namespace
+}  // namespace engine
