@@ -62,6 +62,12 @@ int StringUtil::toInt(std::string_view text) {
     return static_cast<int>(std::clamp<long long>(number, INT_MIN, INT_MAX));
 }
 
+std::vector<int> StringUtil::splitInts(std::string_view text, char delimiter) {
+    std::vector<int> numbers;
+    for (const std::string& piece : split(text, delimiter)) numbers.push_back(toInt(piece));
+    return numbers;
+}
+
 void StringUtil::upper(std::string& text) {
     std::ranges::transform(text, text.begin(), toUpper);
 }

@@ -11,6 +11,8 @@ public:
     static std::vector<std::string> split(std::string_view text, char delimiter);
     /// Reads a leading decimal number, after blanks and a sign. No digits give 0; a huge number saturates.
     static int toInt(std::string_view text);
+    /// `split`, then `toInt` of each piece.
+    static std::vector<int> splitInts(std::string_view text, char delimiter);
 
     /// ASCII letters only.
     static void upper(std::string& text);

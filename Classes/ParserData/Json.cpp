@@ -1,0 +1,76 @@
+#include "ParserData/Json.h"
+
+#include <rapidjson/document.h>
+#include <rapidjson/error/en.h>
+
+#include "engine/core/Log.h"
+
+Json Json::operator[](const char* key) const {
+    if (!require(value_ && value_->IsObject(), "is not an object")) return {nullptr, key, fault_};
+    const auto member = value_->FindMember(key);
+    return {member == value_->MemberEnd() ? nullptr : &member->value, key, fault_};
+}
+
+bool Json::isNull() const {
+    return value_ && value_->IsNull();
+}
+
+bool Json::isInteger() const {
+    return value_ && value_->IsInt();
+}
+
+bool Json::isText() const {
+    return value_ && value_->IsString();
+}
+
+bool Json::isArray() const {
+    return value_ && value_->IsArray();
+}
+
+int Json::integer(int low, int high) const {
+    const bool fits = require(isInteger(), "is not a whole number") &&
+                      require(value_->GetInt() >= low && value_->GetInt() <= high, "is out of range");
+    return fits ? value_->GetInt() : low;
+}
+
+std::string Json::text() const {
+    return require(isText(), "is not a text") ? value_->GetString() : "";
+}
+
+std::vector<Json> Json::elements() const {
+    std::vector<Json> found;
+    if (require(isArray(), "is not an array")) {
+        for (const auto& element : value_->GetArray()) found.push_back({&element, name_, fault_});
+    }
+    return found;
+}
+
+std::vector<Json> Json::members() const {
+    std::vector<Json> found;
+    if (require(value_ && value_->IsObject(), "is not an object")) {
+        for (const auto& member : value_->GetObject()) found.push_back({&member.value, name_, fault_});
+    }
+    return found;
+}
+
+bool Json::require(bool holds, const char* problem) const {
+    if (!holds && fault_->empty())
+        *fault_ = engine::format("\"%s\" %s", name_, exists() ? problem : "is missing");
+    return holds;
+}
+
+bool Json::visit(std::string_view text, const std::function<void(Json)>& read) {
+    rapidjson::Document document;
+    // Iterative, so that no depth of nesting can exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(std::string(text).c_str());
+
+    std::string fault;
+    if (document.HasParseError()) {
+        fault = engine::format("%s (at byte %zu)", rapidjson::GetParseError_En(document.GetParseError()),
+                               document.GetErrorOffset());
+    } else {
+        read({&document, "root", &fault});
+    }
+    if (!fault.empty()) engine::log("Parse Err: %s", fault.c_str());
+    return fault.empty();
+}
