@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "engine/core/Geometry.h"
+
 namespace engine {
 
 /// A colour with straight (not premultiplied) alpha, 0 to 255 a channel.
@@ -42,6 +44,10 @@ private:
         return static_cast<std::uint8_t>(std::clamp(channel, 0.F, 1.F) * 255 + 0.5F);
     }
 };
+
+constexpr ColorF lerp(ColorF from, ColorF to, float t) {
+    return {lerp(from.r, to.r, t), lerp(from.g, to.g, t), lerp(from.b, to.b, t), lerp(from.a, to.a, t)};
+}
 
 namespace colors {
 constexpr Color kWhite{255, 255, 255};
