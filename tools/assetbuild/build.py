@@ -2,11 +2,12 @@
 
 from typing import NamedTuple
 
-from . import balance, conf, fonts, opponents, packing, pictures, runner, texts
+from . import balance, conf, fonts, opponents, packing, pictures, runner, sound, texts
 from .sources import SourceError
 
 # A step is a module with `jobs(assets)`, which yields runner.Job. Slow steps come first.
 STEPS = [
+    sound,
     pictures,
     balance,
     opponents,

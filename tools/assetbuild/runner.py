@@ -21,7 +21,7 @@ class Job:
     """
 
     output: str
-    source: Path  # named when the job fails
+    source: Path | str  # named when the job fails
     make: Callable[..., bytes]
     args: tuple
     picture_id: Optional[int] = None  # set for a picture that goes into a container
