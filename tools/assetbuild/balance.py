@@ -54,8 +54,8 @@ def hero_file(table, index):
         "unlock_gem": hero["gems"],
         "unlock_card": {"card_id": index, "card_num": hero["cards"]},
         "list_rank": [
-            {"index": i, "power": rank["power"], "card_up_idx": index + 1, "card_num": rank["cards"]}
-            for i, rank in enumerate(table["ranks"])
+            {"index": i, "power": row["power"], "card_up_idx": index + 1, "card_num": row["cards"]}
+            for i, row in enumerate(table["ranks"])
         ],
         "list_level": [
             _hero_step(table["hero"], hero, level) for level in range(1, table["hero_levels"] + 1)
