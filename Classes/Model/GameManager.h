@@ -24,7 +24,7 @@ struct Card {
 };
 
 /// The player's profile with the rules that change it, and the loaded configuration. Every change reaches the
-/// store in the same call; none refreshes the screen. An index out of range stands for the nearest valid one.
+/// store in the same call; none refreshes the screen. Asking for a record out of range gives the nearest one.
 /// Game thread only.
 class GameManager {
 public:
@@ -194,6 +194,7 @@ public:
 
     /// Good until the next call. Null only when the file has no users.
     const UserClient* nextUser();
+    /// Starts over from the first user when the index lies beyond a file of `count`.
     void checkIdxUser(int count);
     /// The recorded opponent who gives the current hero the most even fight; null when there is none.
     const DataPlayConfig* findDataforplayonline();
@@ -209,7 +210,6 @@ private:
         /// Places in the file: of the user handed out last, and of the window's first. -1 for none.
         int index = -1;
         int start = -1;
-        int countInFile = -1;
     };
 
     void loadProfile();
@@ -217,8 +217,7 @@ private:
     void loadGiftState();
     UpgradeResult unlockHero(int hero, const std::string& currencyKey, int price);
     UpgradeResult raiseHeroLevel(int hero, const std::string& currencyKey, int price);
-    void refillMana();
-    void setOnlineGiftShown(int seconds);
+    void setOnlineGiftWait(float seconds);
 
     std::array<Hero, kHeroCount> heroes_;
     std::array<Hero, kBossCount> bosses_;
@@ -244,7 +243,6 @@ private:
     int onlineGiftStep_ = 0;
     float onlineGiftSeconds_ = 0;
     int onlineGiftShown_ = 0;
-    int manaCountdown_ = -1;
     bool ratingArmed_ = false;
 };
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 // The numbers behind these enums are those of the configuration files, the saved state and the server.
 
 constexpr int kHeroCount = 7;
@@ -15,6 +17,13 @@ constexpr int kGiftStepCount = 7;
 /// Mana refills up to here; gifts and purchases may go beyond.
 constexpr int kManaCap = 50;
 constexpr int kManaPerBattle = 5;
+
+constexpr bool isHeroIndex(int index) {
+    return index >= 0 && index < kHeroCount;
+}
+constexpr int nearestHero(int index) {
+    return std::clamp(index, 0, kHeroCount - 1);
+}
 
 /// `None` marks an empty slot of the item bar.
 enum class BattleItem { None = -1, Magic, Health, Shield, Fog, Hide };

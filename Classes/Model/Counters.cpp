@@ -1,0 +1,30 @@
+#include "Model/Counters.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "engine/io/Store.h"
+
+using engine::store;
+
+int saturate(std::int64_t number) {
+    return static_cast<int>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX));
+}
+
+int truncateToInt(float number) {
+    return static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));
+}
+
+void addToStored(std::string_view key, std::int64_t amount) {
+    store().setInt(key, saturate(store().getInt(key) + amount));
+}
+
+bool changeBalance(std::string_view key, std::int64_t amount) {
+    if (store().getInt(key) + amount < 0) return false;
+    addToStored(key, amount);
+    return true;
+}
+
+int storedIndex(std::string_view key, int count) {
+    return std::clamp(store().getInt(key), 0, count - 1);
+}

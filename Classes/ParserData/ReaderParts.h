@@ -1,0 +1,20 @@
+#pragma once
+
+#include "ParserData/Json.h"
+#include "ParserData/Records.h"
+
+/// Pieces that several formats share.
+namespace readers {
+
+/// Where the count is 0 the hero means nothing, and files put any number there.
+inline CardAmount cardAmount(Json hero, Json count, int firstHero = 0) {
+    const int cards = count.integer();
+    const int number = cards == 0 ? hero.integer(-1) : hero.integer(firstHero, firstHero + kHeroCount - 1);
+    return {number - firstHero, cards};
+}
+
+inline CardAmount cardAmount(Json card) {
+    return cardAmount(card["card_id"], card["card_num"]);
+}
+
+}  // namespace readers
