@@ -19,6 +19,9 @@ public:
     void touchMoved(Vec2 location);
     void touchEnded(Vec2 location);
     void touchCancelled();
+    /// Has `listener` of `node` follow the rest of the touch in progress, though it was not offered its
+    /// start.
+    void addFollower(Node* node, Listener* listener) { followers_.push_back({node, listener}); }
 
     void keyPressed(Key key) { sendKey(&InputHandlers::keyPressed, key); }
     void keyReleased(Key key) { sendKey(&InputHandlers::keyReleased, key); }
