@@ -2,13 +2,14 @@
 
 from typing import NamedTuple
 
-from . import balance, conf, fonts, opponents, packing, pictures, runner, sound, texts
+from . import balance, conf, fighters, fonts, opponents, packing, pictures, runner, sound, texts
 from .sources import SourceError
 
 # A step is a module with `jobs(assets)`, which yields runner.Job. Slow steps come first.
 STEPS = [
     sound,
     pictures,
+    fighters,
     balance,
     opponents,
     texts,

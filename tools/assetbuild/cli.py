@@ -1,4 +1,4 @@
-"""The command line: a full build, or a contact sheet of a few pictures."""
+"""The command line: a full build, a contact sheet of a few pictures, or film strips."""
 
 import argparse
 import os
@@ -6,7 +6,7 @@ import sys
 import time
 from pathlib import Path
 
-from . import build, preview
+from . import build, fighters, preview
 from .sources import SourceError
 
 REPOSITORY = Path(__file__).resolve().parents[2]
@@ -21,8 +21,13 @@ def parse(arguments):
     sheet = commands.add_parser("preview", help="render pictures into one labelled contact sheet")
     sheet.add_argument("png", type=Path)
     sheet.add_argument("pictures", nargs="+", metavar="ID_OR_FAMILY", help="114, 101-106 or map")
-    sheet.add_argument("--zoom", type=float, default=1.0)
-    sheet.add_argument("--background", default="#6d7391")
+    film = commands.add_parser("film", help="render fighters' animations as film strips")
+    film.add_argument("png", type=Path)
+    film.add_argument("fighters", nargs="+", metavar="FIGHTER", help="wren or wren:hit")
+    film.add_argument("--frames", type=int, default=8)
+    for command, zoom in ((sheet, 1.0), (film, 0.5)):
+        command.add_argument("--zoom", type=float, default=zoom)
+        command.add_argument("--background", default="#6d7391")
     return parser.parse_args(arguments)
 
 
@@ -35,6 +40,11 @@ def main(arguments=None):
                 options.assets, options.pictures, options.zoom, options.background
             )
             options.png.write_bytes(sheet)
+        elif options.command == "film":
+            strips = fighters.film_strips(
+                options.assets, options.fighters, options.frames, options.zoom, options.background
+            )
+            options.png.write_bytes(strips)
         else:
             report = build.build(options.assets, options.out, options.jobs)
             print(

@@ -1,0 +1,107 @@
+"""Builds each folder of assets/fighters/ into a skeleton, an atlas with its sheet, and a look."""
+
+import json
+from pathlib import PurePosixPath
+
+from . import preview, svg
+from .puppets import animator, atlas, figure, film
+from .runner import Job
+from .sources import SourceError, blaming, json_bytes, read_json
+
+# In the order of a look's attack lists: the normal attack, then the special one.
+ATTACKS = ("hit", "skill")
+STRIKE = "strike"
+HIT_ON_ARRIVAL, HIT_ON_EVENT = 1, 2
+BULLET_ARRIVAL = "1"
+
+
+def _motions(assets, rig):
+    """An animation is written out in the rig, or is the name of a shared motion."""
+    return {
+        name: read_json(assets / f"fighters/motions/{motion}.json")
+        if isinstance(motion, str)
+        else motion
+        for name, motion in rig["animations"].items()
+    }
+
+
+def _skeleton(drawing, motions):
+    return json_bytes(animator.Animator(figure.read(drawing)).skeleton(motions))
+
+
+def _attack_steps(name, attack):
+    """One step, or a run and one step: the only lists that report one hit and then end."""
+    step = {"name_ani": name}
+    if "bullet" in attack:
+        x, y = attack["from"]
+        step["bullet"] = {
+            "event": STRIKE,
+            "statusSubBlood": HIT_ON_ARRIVAL,
+            "bullet_id": attack["bullet"],
+            "bullet_lv": 1,
+            "bullet_x": x,
+            "bullet_y": y,
+        }
+    else:
+        step |= {"event": STRIKE, "statusSubBlood": HIT_ON_EVENT}
+    if "effect" in attack:
+        x, y = attack["at"]
+        event = BULLET_ARRIVAL if "bullet" in attack else STRIKE
+        effect = {"event": event, "skillId": attack["effect"], "skill_x": x, "skill_y": y}
+        step.get("bullet", step)["skill"] = effect
+    return [{"name_ani": "run"}, step | {"return_pos": 1}] if attack.get("charge") else [step]
+
+
+def look(rig, motions):
+    document = {
+        "scale": rig["scale"],
+        # Everyone is drawn facing right, which for a boss is the other way.
+        "flip": int(rig.get("boss", False)),
+        "shadow_x": 0,
+        "shadow_y": 0,
+        "del_pos_y": 0,
+        "animation": [{"name": name} for name in motions],
+    }
+    for index, name in enumerate(ATTACKS):
+        if [pose["event"] for pose in motions[name]["poses"] if "event" in pose] != [STRIKE]:
+            raise ValueError(f"'{name}' must have exactly one event, '{STRIKE}'")
+        document[f"fire_{index}"] = _attack_steps(name, rig["attacks"][name])
+    return document
+
+
+def _puppet_jobs(assets, studio, source):
+    """The skeleton, the atlas, its sheet and, for a fighter, the look."""
+    rig, art = read_json(source), source.with_name("figure.svg")
+    drawing = studio.picture(art, {})
+    with blaming(source):
+        folder, motions = PurePosixPath(rig["folder"]), _motions(assets, rig)
+        stem, density = rig["atlas"], rig["density"]
+        yield Job(f"{folder}/{rig['skeleton']}.json", source, _skeleton, (drawing, motions))
+        yield Job(f"{folder}/{stem}.atlas.txt", art, atlas.listing, (drawing, density, f"{stem}.png"))
+        yield Job(f"{folder}/{stem}.png", art, atlas.sheet, (drawing, density))
+        if "attacks" in rig:
+            yield Job.of_bytes(f"{folder}/{folder.name}.json", source, json_bytes(look(rig, motions)))
+
+
+def jobs(assets):
+    studio = svg.Studio(assets)
+    for source in sorted(assets.glob("fighters/*/rig.json")):
+        yield from _puppet_jobs(assets, studio, source)
+
+
+def film_strips(assets, names, frames, zoom, background):
+    """A sheet of strips. A name is a fighter, or a fighter and one animation as in wren:hit."""
+    studio, strips = svg.Studio(assets), []
+    for name in names:
+        fighter, _, wanted = name.partition(":")
+        source = assets / "fighters" / fighter / "rig.json"
+        with blaming(source):
+            built = [job.make(*job.args) for job in _puppet_jobs(assets, studio, source)]
+        skeleton, listing, sheet = json.loads(built[0]), built[1].decode(), built[2]
+        chosen = [each for each in skeleton["animations"] if wanted in ("", each["name"])]
+        if not chosen:
+            raise SourceError(source, f"no animation '{wanted}'")
+        for animation in chosen:
+            png = film.strip(skeleton, animation, listing, sheet, frames, zoom)
+            strips.append((f"{fighter} {animation['name']}", png))
+    return preview.lay_out(strips, background)
