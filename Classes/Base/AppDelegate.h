@@ -1,0 +1,15 @@
+#pragma once
+
+#include "engine/Application.h"
+
+/// The start hook: a host calls it before it starts the engine.
+void corvatide_start();
+
+/// Answers the engine for the game.
+class AppDelegate : public engine::Application {
+public:
+    engine::SurfaceAttributes surfaceAttributes() const override;
+    bool onLaunched() override;
+    void onBackground() override;
+    void onForeground() override;
+};

@@ -1,0 +1,50 @@
+#include "Base/BaseDialog.h"
+
+#include "Base/AppManager.h"
+
+using namespace engine;
+
+void BaseDialog::show() {
+    AppManager::getInstance()->addDialog(this, true, false);
+}
+
+void BaseDialog::dismiss() {
+    if (std::exchange(dismissed_, true)) return;
+    if (const auto callback = onDismiss_) callback();
+    AppManager::getInstance()->removeDialog(this);
+}
+
+void BaseDialog::enableControl() {
+    controlled_ = true;
+    BaseLayer::enableControl();
+    setListening(true);
+}
+
+void BaseDialog::disableControl() {
+    controlled_ = false;
+    BaseLayer::disableControl();
+    setListening(false);
+}
+
+void BaseDialog::setListening(bool listening) {
+    setKeypadEnabled(listening);
+    listening ? registerTouch() : unRegisterTouch();
+}
+
+void BaseDialog::onEnter() {
+    dismissed_ = false;
+    // One that opens beneath the spinner stays deaf until the spinner has gone.
+    setListening(controlled_);
+    BaseLayer::onEnter();
+}
+
+void BaseDialog::onExit() {
+    BaseLayer::onExit();
+    // It may be shown again, and must not come back switched off.
+    if (!controlled_) enableControl();
+    setListening(false);
+}
+
+void BaseDialog::onKeyReleased(Key key) {
+    if (isBackKey(key) && cancelable_) dismiss();
+}

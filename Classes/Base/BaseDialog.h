@@ -1,0 +1,34 @@
+#pragma once
+
+#include "Base/BaseLayer.h"
+#include "Base/TouchTarget.h"
+
+/// A popup. While it is the top one, everything below it is switched off. Back closes it unless
+/// `setIscancel(false)` was called.
+class BaseDialog : public BaseLayer, public TouchTarget {
+public:
+    /// Puts the popup on the stack, above the dim layer.
+    virtual void show();
+    /// Runs the on-dismiss callback and leaves the stack. Once for each showing, however often it is called.
+    virtual void dismiss();
+    virtual void setIscancel(bool cancelable) { cancelable_ = cancelable; }
+    bool isCancelable() const { return cancelable_; }
+    void setOndissmiss(std::function<void()> callback) { onDismiss_ = std::move(callback); }
+
+    void enableControl() override;
+    void disableControl() override;
+    void registerTouch() { listenForTouches(this); }
+
+protected:
+    void onEnter() override;
+    void onExit() override;
+    void onKeyReleased(engine::Key key) override;
+
+private:
+    void setListening(bool listening);
+
+    std::function<void()> onDismiss_;
+    bool cancelable_ = true;
+    bool controlled_ = true;
+    bool dismissed_ = false;
+};

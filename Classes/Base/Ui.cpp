@@ -1,0 +1,77 @@
+#include "Base/Ui.h"
+
+#include "Base/Sound.h"
+#include "ParserData/Res.h"
+
+using namespace engine;
+
+namespace ui {
+namespace {
+
+constexpr int kPanelMenuZ = 10;
+
+}  // namespace
+
+Text::Text(Txt id) : value(Res::getString(id)) {}
+
+Label* label(const Text& text, float size, const TextStyle& style) {
+    auto* made = make<Label>(text.value, style.font, size, style.align);
+    made->setTextColor(style.color);
+    if (style.outline) made->setOutline(*style.outline);
+    made->setLineWidth(style.lineWidth);
+    made->setDimensions(style.box);
+    return anchored(made, style.anchor);
+}
+
+Label* outlined(const Text& text, float size, TextStyle style) {
+    style.outline = style.outline.value_or(kOutline);
+    return label(text, size, style);
+}
+
+Sprite* picture(Pic id, Vec2 anchor) {
+    return anchored(MySprite::create(id), anchor);
+}
+
+NineSlice* nineSlice(Pic id, Rect capInsets, Size size, Vec2 anchor) {
+    NineSlice* slice = MySprite::createUiScale(capInsets, id);
+    slice->setSize(size);
+    return anchored(slice, anchor);
+}
+
+MenuItemLabelEx* button(Node* face, OnTap onTap) {
+    return MenuItemLabelEx::create(face, [run = std::move(onTap.run)](MenuItem* item) {
+        playSoundEffect(Sfx::Click);
+        if (run) run(item);
+    });
+}
+
+MenuItemLabelEx* button(Pic face, OnTap onTap) {
+    return button(picture(face), std::move(onTap));
+}
+
+MenuItemLabelEx* button(Node* face, Label* caption, OnTap onTap, Vec2 offset) {
+    addCentred(face, caption, offset, 0, kCaptionTag);
+    return button(face, std::move(onTap));
+}
+
+MenuItemLabelEx* button(Pic face, Label* caption, OnTap onTap, Vec2 offset) {
+    return button(picture(face), caption, std::move(onTap), offset);
+}
+
+Menu* addMenu(Node* parent, int z) {
+    return parent->add(make<Menu>(), {}, z);
+}
+
+Panel addPanel(Node* popup, Size size, const Text& title, OnTap onClose, const PanelStyle& style) {
+    NineSlice* frame = popup->add(nineSlice(Pic::PopupPanel, style.capInsets, size), kScreenCentre);
+    if (style.counterScaled) Util::reScaleSprite(frame);
+    Label* heading = label(title, style.titleSize, {.color = style.titleColor, .anchor = anchor::kTop});
+    frame->add(heading, {size.width / 2, size.height - 30});
+
+    Menu* menu = addMenu(frame, kPanelMenuZ);
+    MenuItemLabelEx* close = onClose.run ? button(Pic::CloseButton, std::move(onClose)) : nullptr;
+    if (close) menu->add(close, {size.width - 50, size.height - 55});
+    return {frame, heading, menu, close};
+}
+
+}  // namespace ui
