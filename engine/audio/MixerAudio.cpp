@@ -8,6 +8,7 @@
 #include <atomic>
 #include <cmath>
 #include <map>
+#include <utility>
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Log.h"
@@ -97,16 +98,6 @@ private:
 /// Turns each call into a step for the sound thread.
 class MixerAudio : public Audio {
 public:
-    MixerAudio() {
-        thread_.post([this] {
-            if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
-                mixer_ = std::make_unique<Mixer>();
-            } else {
-                log("audio: no sound device (%s), running silent", Mix_GetError());
-            }
-        });
-    }
-
     ~MixerAudio() override {
         thread_.stop();
         mixer_.reset();
@@ -128,7 +119,7 @@ public:
 
     void stopMusic() override {
         musicWanted_ = false;
-        send([](Mixer& mixer) { mixer.stopMusic(); });
+        if (opened_) send([](Mixer& mixer) { mixer.stopMusic(); });
     }
 
     void pauseMusic() override {
@@ -162,7 +153,7 @@ public:
     }
 
     void stopAllEffects() override {
-        send([](Mixer&) { Mix_HaltChannel(kEveryChannel); });
+        if (opened_) send([](Mixer&) { Mix_HaltChannel(kEveryChannel); });
     }
 
     void setEffectsVolume(float volume) override {
@@ -175,7 +166,16 @@ public:
     }
 
 private:
+    void openDevice() {
+        if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
+            mixer_ = std::make_unique<Mixer>();
+        } else {
+            log("audio: no sound device (%s), running silent", Mix_GetError());
+        }
+    }
+
     void send(std::function<void(Mixer&)> step) {
+        if (!std::exchange(opened_, true)) thread_.post([this] { openDevice(); });
         thread_.post([this, step = std::move(step)] {
             if (mixer_) step(*mixer_);
         });
@@ -191,6 +191,7 @@ private:
     std::unique_ptr<Mixer> mixer_;
     std::atomic<int> tracksStarting_ = 0;
     int lastId_ = 0;
+    bool opened_ = false;
     bool musicWanted_ = false;
     bool musicPaused_ = false;
     bool suspended_ = false;

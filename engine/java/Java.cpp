@@ -4,6 +4,12 @@
 
 namespace engine {
 
+bool JavaMethod::operator==(const JavaMethod& other) const {
+    using Text = std::string_view;
+    return Text(name) == other.name && Text(descriptor) == other.descriptor &&
+           Text(className) == other.className;
+}
+
 JavaValue Java::invoke(const JavaMethod& method, JavaArguments arguments) const {
     if (backend_) {
         if (std::optional<JavaValue> result = backend_->call(method, arguments)) return std::move(*result);

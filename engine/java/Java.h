@@ -16,6 +16,8 @@ struct JavaMethod {
     const char* className;
     const char* name;
     const char* descriptor;
+
+    bool operator==(const JavaMethod& other) const;
 };
 
 using JavaBytes = std::vector<std::uint8_t>;
