@@ -38,6 +38,13 @@ NineSlice* nineSlice(Pic id, Rect capInsets, Size size, Vec2 anchor) {
     return anchored(slice, anchor);
 }
 
+ProgressTimer* bar(Pic fill, float percentage) {
+    const auto frame = SpriteFrame::whole(MySprite::getTexttureCacle(fill));
+    auto* made = make<ProgressTimer>(frame, ProgressTimer::Fill::Rightward);
+    made->setPercentage(percentage);
+    return anchored(made, anchor::kLeft);
+}
+
 MenuItemLabelEx* button(Node* face, OnTap onTap) {
     return MenuItemLabelEx::create(face, [run = std::move(onTap.run)](MenuItem* item) {
         playSoundEffect(Sfx::Click);

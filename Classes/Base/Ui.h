@@ -7,6 +7,7 @@
 #include "Base/MenuItemLabelEx.h"
 #include "Base/MySprite.h"
 #include "Base/Util.h"
+#include "engine/scene/ProgressTimer.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Menu.h"
 
@@ -69,6 +70,8 @@ T* scaled(T* node, float scale) {
 engine::Sprite* picture(Pic id, engine::Vec2 anchor = engine::anchor::kCentre);
 engine::NineSlice* nineSlice(Pic id, engine::Rect capInsets, engine::Size size,
                              engine::Vec2 anchor = engine::anchor::kCentre);
+/// A bar that fills from the left, and is anchored there.
+engine::ProgressTimer* bar(Pic fill, float percentage);
 
 /// Adds `child` at the centre of `parent`, moved by `offset`.
 template <class T>
