@@ -1,6 +1,9 @@
 #include "Model/GameManager.h"
 
 #include "Base/FileOperation.h"
+#include "FBHelper/ApiManager.h"
+#include "FBHelper/DataLoader.h"
+#include "FBHelper/FIRHelper.h"
 #include "Model/Counters.h"
 #include "Model/PlayerModel.h"
 #include "Model/StoreKeys.h"
@@ -14,6 +17,8 @@ using engine::files;
 using engine::store;
 
 namespace {
+
+constexpr std::size_t kShortestUrl = 10;
 
 /// A kind of record that comes with the game and that a download can replace.
 struct Replaceable {
@@ -45,8 +50,11 @@ void readBuiltInOpponents() {
 }
 
 void loadRecordedOpponents() {
-    // WIRE opponents
-    readBuiltInOpponents();
+    const std::string url = store().getString(keys::kOpponentsUrl);
+    if (url.size() < kShortestUrl) return readBuiltInOpponents();
+    DataLoader::loadData(url, {}, readBuiltInOpponents, [](std::string_view text) {
+        if (!ParserJson::parseronlineauto(text)) readBuiltInOpponents();
+    });
 }
 
 }  // namespace
@@ -63,9 +71,9 @@ void GameManager::loadDataGame(PlayerModel* player) {
 
     versus.onServer = false;
     loadRecordedOpponents();
-    // WIRE api
+    ApiManager::getDataPlay();
     giftCodes_.clear();
-    // WIRE codes
+    FIRHelper::getInstance()->getGiftCode();
     ratingArmed_ = false;
 }
 

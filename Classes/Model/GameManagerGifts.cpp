@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Base/StringUtil.h"
+#include "Base/Toast.h"
 #include "Model/Counters.h"
 #include "Model/GameManager.h"
 #include "Model/StoreKeys.h"
@@ -131,7 +132,7 @@ void GameManager::rcvGiftCode(const GiftCodeM& code) {
         unlockHeroBuyInapp(code.hero);
         message += format("\nUnlock Hero %d", code.hero + 1);
     }
-    // WIRE toast
+    Toast::show(message, kCodeToastSeconds);
 }
 
 void GameManager::addGiftCode(std::string code) {

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "Base/CommonDialog.h"
 #include "Model/Counters.h"
 #include "Model/GameManager.h"
 #include "Model/Mana.h"
@@ -73,7 +74,8 @@ void GameManager::upLevelPlayer() {
     const int level = getLevelPlayer() + 1;
     store().setInt(keys::kPlayerLevel, level);
     if (player_) player_->playerLevel = level;
-    // WIRE uplevel
+    const std::string message = engine::format("Congratulations, you've been up to level %d", level + 1);
+    CommonDialog1::create("Uplevel", message, "Close")->show();
 }
 
 int GameManager::getMana() {

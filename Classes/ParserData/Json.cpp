@@ -5,6 +5,38 @@
 
 #include "engine/core/Log.h"
 
+namespace {
+
+/// The parser overflows on a negative exponent of ten digits and then reads outside its table of powers.
+bool hasEndlessExponent(std::string_view text) {
+    constexpr std::size_t kUnsafeDigits = 10;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '"') {
+            inString = !inString;
+        } else if (inString) {
+            if (text[i] == '\\') ++i;
+        } else if (text[i] == '-' && i > 0 && (text[i - 1] == 'e' || text[i - 1] == 'E')) {
+            const std::string_view next = text.substr(i + 1, kUnsafeDigits);
+            if (next.size() == kUnsafeDigits && next.find_first_not_of("0123456789") == next.npos)
+                return true;
+        }
+    }
+    return false;
+}
+
+/// What is wrong with the text; empty when it is JSON.
+std::string parseInto(rapidjson::Document& document, std::string_view text) {
+    if (hasEndlessExponent(text)) return "a number is out of range";
+    // Iterative, so that no depth of nesting can exhaust the stack.
+    document.Parse<rapidjson::kParseIterativeFlag>(std::string(text).c_str());
+    if (!document.HasParseError()) return {};
+    return engine::format("%s (at byte %zu)", rapidjson::GetParseError_En(document.GetParseError()),
+                          document.GetErrorOffset());
+}
+
+}  // namespace
+
 Json Json::operator[](const char* key) const {
     if (!require(value_ && value_->IsObject(), "is not an object")) return {nullptr, key, fault_};
     const auto member = value_->FindMember(key);
@@ -61,16 +93,8 @@ bool Json::require(bool holds, const char* problem) const {
 
 bool Json::visit(std::string_view text, const std::function<void(Json)>& read) {
     rapidjson::Document document;
-    // Iterative, so that no depth of nesting can exhaust the stack.
-    document.Parse<rapidjson::kParseIterativeFlag>(std::string(text).c_str());
-
-    std::string fault;
-    if (document.HasParseError()) {
-        fault = engine::format("%s (at byte %zu)", rapidjson::GetParseError_En(document.GetParseError()),
-                               document.GetErrorOffset());
-    } else {
-        read({&document, "root", &fault});
-    }
+    std::string fault = parseInto(document, text);
+    if (fault.empty()) read({&document, "root", &fault});
     if (!fault.empty()) engine::log("Parse Err: %s", fault.c_str());
     return fault.empty();
 }

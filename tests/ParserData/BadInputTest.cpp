@@ -1,0 +1,125 @@
+#include <set>
+
+#include "ParserData/Readers.h"
+#include "support/SampleConfig.h"
+#include "support/SavedState.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+struct Format {
+    std::string sample;
+    bool (*accepts)(std::string_view);
+};
+
+template <auto read>
+Format formatOf(const char* sample) {
+    return {sample, [](std::string_view text) { return read(text).has_value(); }};
+}
+
+auto unlinkedLook(std::string_view text) {
+    return readers::look(text, {}, {});
+}
+
+const Format kHero = formatOf<readers::hero>(sample::kHero);
+const Format kLevel = formatOf<readers::level>(sample::kLevel);
+const Format kWheel = formatOf<readers::wheelPrizes>(sample::kWheelPrizes);
+const Format kOpponents = formatOf<readers::recordedOpponents>(sample::kOpponents);
+const Format kRanking = formatOf<readers::ranking>(sample::kRanking);
+const Format kFormats[] = {kHero,
+                           kLevel,
+                           kWheel,
+                           kOpponents,
+                           kRanking,
+                           formatOf<readers::boss>(sample::kBoss),
+                           formatOf<readers::battleItems>(sample::kItems),
+                           formatOf<readers::skills>(sample::kSkills),
+                           formatOf<readers::bullets>(sample::kBullets),
+                           formatOf<unlinkedLook>(sample::kLook),
+                           formatOf<readers::dailyGifts>(sample::kDailyGifts),
+                           formatOf<readers::onlineGifts>(sample::kOnlineGifts),
+                           formatOf<readers::mapPositions>(sample::kMapPositions),
+                           formatOf<readers::achievements>(sample::kAchievements),
+                           formatOf<readers::missions>(sample::kMissions),
+                           formatOf<readers::botUsers>(sample::kBotUsers),
+                           formatOf<readers::scores>(sample::kScores)};
+
+/// The keys whose member a reader can do without somewhere, once `spoil` has rewritten it.
+template <class Spoil>
+std::set<std::string> keysSurviving(Spoil spoil) {
+    std::set<std::string> survivors;
+    for (const auto& [text, accepts] : kFormats) {
+        for (std::size_t end = text.find("\":"); end != text.npos; end = text.find("\":", end + 1)) {
+            const std::size_t start = text.rfind('"', end - 1) + 1;
+            const std::string key = text.substr(start, end - start);
+            if (accepts(text.substr(0, start) + spoil(key) + text.substr(end))) survivors.insert(key);
+        }
+    }
+    return survivors;
+}
+
+}  // namespace
+
+using BadInput = SavedStateTest;
+
+TEST_F(BadInput, OnlyOptionalMembersMayBeMissing) {
+    EXPECT_THAT(
+        keysSurviving([](const std::string&) { return "unread"; }),
+        testing::UnorderedElementsAre("desen", "desvn", "levelrequire", "items", "sub_type", "receiver2", "a",
+                                      "rank", "arr", "levelhero", "particle", "fire_0", "bullet", "skill",
+                                      "event", "statusSubBlood", "return_pos"));
+}
+
+TEST_F(BadInput, AWrongTypeIsForgivenOnlyWhereItCountsAsMissing) {
+    for (const char* value : {"true", "1.5", "4000000000"}) {
+        EXPECT_THAT(
+            keysSurviving([&](const std::string& key) { return key + "\": " + value + ", \"unread"; }),
+            testing::UnorderedElementsAre("receiver2", "rank", "arr", "levelhero"))
+            << value;
+    }
+}
+
+TEST_F(BadInput, AnIndexOutsideItsListIsRefusedAndNamed) {
+    const struct {
+        const Format& format;
+        const char *from, *to, *complaint;
+    } cases[] = {
+        {kHero, R"("card_id": 2)", R"("card_id": 7)", R"("card_id" is out of range)"},
+        {kHero, R"("card_up_idx": 4)", R"("card_up_idx": 0)", R"("card_up_idx" is out of range)"},
+        {kHero, R"("list_level")", R"("list_level": [], "unread")", R"("list_level" is empty)"},
+        {kHero, R"("list_rank")", R"("list_rank": [], "unread")", R"("list_rank" is empty)"},
+        {kLevel, R"("boss": 2)", R"("boss": 8)", R"("boss" is out of range)"},
+        {kLevel, R"("boss_level": 1)", R"("boss_level": -2147483648)", R"("boss_level" is out of range)"},
+        {kLevel, R"("sub_type": 5)", R"("sub_type": 6)", R"("sub_type" is out of range)"},
+        {kLevel, R"("sub_type": 3)", R"("sub_type": 5)", R"("sub_type" is out of range)"},
+        {kLevel, R"("itemsubtype": 5)", R"("itemsubtype": 6)", R"("itemsubtype" is out of range)"},
+        {kWheel, R"("subType": 2)", R"("subType": 5)", R"("subType" is out of range)"},
+        {kOpponents, R"("idxhero": 6)", R"("idxhero": 7)", R"("idxhero" is out of range)"},
+        {kOpponents, "35,2,1", "35", R"("list" holds an incomplete event)"},
+        {kRanking, "5,7", "5", R"("levelhero" holds an incomplete pair)"},
+    };
+    for (const auto& [format, from, to, complaint] : cases) {
+        logged.clear();
+        EXPECT_FALSE(format.accepts(edited(format.sample, from, to))) << to;
+        EXPECT_THAT(logged, HasSubstr(std::string("Parse Err: ") + complaint));
+    }
+}
+
+TEST_F(BadInput, HostileTextsAreRefusedByEveryReader) {
+    const std::string hostile[] = {"",
+                                   "null",
+                                   "7",
+                                   "<html>",
+                                   "[[]]",
+                                   std::string(100'000, '[') + std::string(100'000, ']'),
+                                   "[0.00000000000000000001e-2147483639]",
+                                   "[" + std::string(5000, '9') + "]"};
+    for (const Format& format : kFormats) {
+        for (const std::string& text : hostile) EXPECT_FALSE(format.accepts(text)) << text.substr(0, 40);
+        for (std::size_t cut = 0; cut < format.sample.size(); cut += 7) {
+            EXPECT_FALSE(format.accepts(format.sample.substr(0, cut)));
+        }
+    }
+    EXPECT_TRUE(kRanking.accepts(edited(kRanking.sample, "Una", R"(\"Zoe-0123456789)")));
+}
