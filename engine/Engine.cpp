@@ -3,6 +3,7 @@
 #include <random>
 
 #include "engine/Application.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/GameThread.h"
 #include "engine/core/PerRun.h"
 #include "engine/core/Random.h"
@@ -45,11 +46,13 @@ bool Engine::launch() {
 
 void Engine::enterBackground() {
     if (Application* application = Application::current()) application->onBackground();
+    audio().setSuspended(true);
     endFrame();
 }
 
 void Engine::enterForeground() {
     if (Application* application = Application::current()) application->onForeground();
+    audio().setSuspended(false);
     endFrame();
 }
 

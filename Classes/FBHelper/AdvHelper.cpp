@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "Base/Sound.h"
 #include "FBHelper/AdRotation.h"
 #include "FBHelper/FBHelper.h"
 #include "FBHelper/FIRHelper.h"
@@ -92,8 +93,10 @@ bool hasFallback(AdRotation& networks) {
 void followWithMusic(AdEvent event) {
     if (event == AdEvent::Opened) {
         state().showing = true;
+        pauseSoundBG();
     } else if (event == AdEvent::Closed) {
         state().showing = false;
+        if (!playPendingShowAds()) resumeSoundBG();
     }
 }
 

@@ -1,5 +1,6 @@
 #include "FBHelper/GameHelper.h"
 
+#include "Base/AppManager.h"
 #include "FBHelper/JavaCalls.h"
 #include "FBHelper/ServiceSettings.h"
 
@@ -61,7 +62,9 @@ void GameHelper::reSizeImg(const std::string& path, int width, int height) {
     java().call(device::kResizeFile, {path, width, height});
 }
 
-void GameHelper::onChangeNetwork(int) {}
+void GameHelper::onChangeNetwork(int /*type*/) {}
 
-void GameHelper::onLoginGG(int, const std::string&, const std::string&, const std::string&,
-                           const std::string&) {}
+void GameHelper::onLoginGG(int status, const std::string& accountId, const std::string&,
+                           const std::string& displayName, const std::string&) {
+    AppManager::getInstance()->onLoginGG(status, accountId, displayName);
+}

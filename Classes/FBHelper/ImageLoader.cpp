@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Base/MySprite.h"
+#include "Base/Util.h"
 #include "Base/base64.h"
 #include "FBHelper/ManagerImageLoader.h"
 #include "engine/core/GameThread.h"
@@ -66,6 +68,7 @@ void ImageLoader::begin(const std::string& url, Node* node, Pic placeholder, con
         return;
     }
     if (Sprite* sprite = targetSprite(); sprite && placeholder != Pic::None) {
+        MySprite::setTexture(sprite, placeholder);
         if (circular_) scaleToTarget(sprite);
     }
     hooked_ = true;
@@ -153,6 +156,8 @@ Sprite* ImageLoader::targetSprite() const {
 void ImageLoader::scaleToTarget(Sprite* sprite) const {
     if (Rect(sprite->size()).empty()) return;
     sprite->setScale(scaleFor(mode_, sprite->size(), target_));
+    if (mode_ >= TYPE_SCALE::StretchRescaled && mode_ <= TYPE_SCALE::FillRescaled)
+        Util::reScaleSprite(sprite);
 }
 
 void ImageLoader::forgetNode() {

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+class Json;
+
 /// Where the game finds the outside world. The host fills them in after the engine has started and before
 /// the game launches. The defaults contact nothing beyond this machine.
 struct ServiceSettings {
@@ -22,6 +24,9 @@ struct ServiceSettings {
     std::string socialAppPackage;
     std::string socialAppPagePrefix;
     std::string socialWebPagePrefix;
+
+    /// From the object that docs/settings.md calls "services".
+    static ServiceSettings read(const Json& object);
 
     /// The address of "/path?query" at the HTTP service.
     std::string httpUrl(std::string_view pathAndQuery) const;

@@ -3,6 +3,8 @@
 #include <rapidjson/document.h>
 #include <rapidjson/error/en.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace {
@@ -85,6 +87,15 @@ std::vector<Json> Json::members() const {
     return found;
 }
 
+void Json::allowOnly(const std::vector<std::string_view>& keys) const {
+    if (!require(value_ && value_->IsObject(), "is not an object")) return;
+    for (const auto& member : value_->GetObject()) {
+        const char* key = member.name.GetString();
+        Json(&member.value, key, fault_)
+            .require(std::ranges::find(keys, key) != keys.end(), "is not a known key");
+    }
+}
+
 bool Json::require(bool holds, const char* problem) const {
     if (!holds && fault_->empty())
         *fault_ = engine::format("\"%s\" %s", name_, exists() ? problem : "is missing");
@@ -92,9 +103,14 @@ bool Json::require(bool holds, const char* problem) const {
 }
 
 bool Json::visit(std::string_view text, const std::function<void(Json)>& read) {
+    const std::string fault = findFault(text, read);
+    if (!fault.empty()) engine::log("Parse Err: %s", fault.c_str());
+    return fault.empty();
+}
+
+std::string Json::findFault(std::string_view text, const std::function<void(Json)>& read) {
     rapidjson::Document document;
     std::string fault = parseInto(document, text);
     if (fault.empty()) read({&document, "root", &fault});
-    if (!fault.empty()) engine::log("Parse Err: %s", fault.c_str());
-    return fault.empty();
+    return fault;
 }

@@ -38,6 +38,9 @@ public:
     /// An object's values, in the document's order.
     std::vector<Json> members() const;
 
+    /// Condemns an object with any other member, for files that people write by hand.
+    void allowOnly(const std::vector<std::string_view>& keys) const;
+
     /// What `read` makes of each element of an array.
     template <class Read>
     auto list(Read read) const {
@@ -51,6 +54,8 @@ public:
 
     /// `parseJson` without the result: true when the text was JSON and `read` found no fault in it.
     static bool visit(std::string_view text, const std::function<void(Json)>& read);
+    /// The same for a caller that reports the fault itself: the first one found, or the empty text.
+    static std::string findFault(std::string_view text, const std::function<void(Json)>& read);
 
 private:
     Json(const rapidjson::Value* value, const char* name, std::string* fault)

@@ -1,0 +1,93 @@
+#include "desktop/Settings.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "FBHelper/SettingsFields.h"
+#include "Model/GameTypes.h"
+
+namespace desktop {
+namespace {
+
+FIRHelper::AdConfig readAds(const Json& object) {
+    FIRHelper::AdConfig ads{
+        .networks = "0", .videosPerDay = 20, .videoSpacingMs = 15000, .fullSpacingMs = 15000};
+    SettingsFields fields(object);
+    fields.read("networks", ads.networks);
+    fields.read("videosPerDay", ads.videosPerDay);
+    fields.read("videoSpacingMs", ads.videoSpacingMs, 0);
+    fields.read("fullSpacingMs", ads.fullSpacingMs, 0);
+    fields.read("appVersion", ads.appVersion);
+    fields.read("moreGamesLink", ads.moreGamesLink);
+    fields.read("opponentsLink", ads.opponentsLink);
+    fields.read("onlineSwitch", ads.onlineSwitch);
+    return ads;
+}
+
+JavaAnswers::Battle readBattle(const Json& object) {
+    JavaAnswers::Battle battle;
+    SettingsFields fields(object);
+    fields.read("hpDivisorPercent", battle.hpDivisorPercent, 1);
+    fields.read("defenseDivisor", battle.defenseDivisor, 1);
+    fields.read("bossFireTenths", battle.bossFireTenths, 0);
+    fields.read("hpPercent", battle.hpPercent);
+    fields.read("defensePercent", battle.defensePercent);
+    fields.read("attackPercent", battle.attackPercent);
+    return battle;
+}
+
+JavaAnswers::FighterLinks readFighterLinks(const Json& object) {
+    SettingsFields fields(object);
+    return {fields["index"].index(kHeroCount), fields["hero"].textOrEmpty(), fields["boss"].textOrEmpty()};
+}
+
+JavaAnswers::LevelLink readLevelLink(const Json& object) {
+    SettingsFields fields(object);
+    return {fields["index"].index(kLevelCount), fields["level"].text()};
+}
+
+JavaAnswers::GiftCode readGiftCode(const Json& object) {
+    SettingsFields fields(object);
+    JavaAnswers::GiftCode gift{fields["code"].text()};
+    fields.read("gold", gift.gold, 0);
+    fields.read("gems", gift.gems, 0);
+    fields.read("item", gift.item, 0, kBattleItemCount - 1);
+    fields.read("itemCount", gift.itemCount, 0);
+    fields.read("cardHero", gift.cardHero, 0, kHeroCount - 1);
+    fields.read("cardCount", gift.cardCount, 0);
+    fields.read("hero", gift.hero, 0, kHeroCount - 1);
+    return gift;
+}
+
+void readSettings(const Json& root, Settings& settings) {
+    JavaAnswers& java = settings.java;
+    SettingsFields fields(root);
+    fields.readObject("services", settings.services, &ServiceSettings::read);
+    fields.read("accountId", java.accountId);
+    fields.read("displayName", java.displayName);
+    fields.read("deviceId", java.deviceId);
+    fields.readObject("ads", java.ads, &readAds);
+    fields.readObject("battle", java.battle, &readBattle);
+    fields.readList("fighterLinks", java.fighterLinks, &readFighterLinks);
+    fields.readList("levelLinks", java.levelLinks, &readLevelLink);
+    fields.readList("giftCodes", java.giftCodes, &readGiftCode);
+}
+
+}  // namespace
+
+std::optional<Settings> Settings::load(const std::string& path, std::string& error) {
+    std::ifstream file(path);
+    if (!file) {
+        error = "cannot read the settings file " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    Settings settings;
+    const std::string fault = Json::findFault(text.str(), [&](Json root) { readSettings(root, settings); });
+    if (fault.empty()) return settings;
+    error = "bad settings file " + path + ": " + fault;
+    return std::nullopt;
+}
+
+}  // namespace desktop

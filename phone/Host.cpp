@@ -1,0 +1,121 @@
+#include "phone/Host.h"
+
+#include <cstdio>
+
+#include "Base/AppDelegate.h"
+#include "FBHelper/ServiceSettings.h"
+#include "ParserData/Json.h"
+#include "engine/Application.h"
+#include "engine/audio/MixerAudio.h"
+#include "engine/core/Log.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Keyboard.h"
+
+using namespace engine;
+
+namespace phone {
+namespace {
+
+/// Never destroyed by the process's exit, when neither the JVM nor the other statics can be relied on.
+/// Every frame has been saved by then.
+std::unique_ptr<Engine>& running() {
+    static union Holder {
+        Holder() : engine() {}
+        ~Holder() {}
+        std::unique_ptr<Engine> engine;
+    } holder;
+    return holder.engine;
+}
+
+void writeLine(std::string_view tag, std::string_view line) {
+    std::fprintf(stderr, "%s: %s\n", std::string(tag).c_str(), std::string(line).c_str());
+}
+
+}  // namespace
+
+SurfaceAttributes surfaceAttributes() {
+    if (!Application::current()) {
+        setLogSink(&writeLine);
+        corvatide_start();
+    }
+    return Application::current()->surfaceAttributes();
+}
+
+std::string start(ServicesSetup services, const std::string& settings, Size surface) {
+    if (running()) return "the game is already running";
+    ServiceSettings hosts;
+    if (!settings.empty()) {
+        const std::string fault =
+            Json::findFault(settings, [&](Json root) { hosts = ServiceSettings::read(root); });
+        if (!fault.empty()) return "bad settings: " + fault;
+    }
+    EngineSetup setup{.services = std::move(services)};
+    if (!Rect(surface).empty()) {
+        setup.services.audio = makeMixerAudio();
+        setup.viewSize = surface;
+        setup.device = makeGlDevice();
+        if (!setup.device) return "the graphics driver cannot build the game's shaders";
+    }
+    std::string error;
+    running() = Engine::start(std::move(setup), error);
+    if (!running()) return error;
+    serviceSettings() = hosts;
+    if (running()->launch()) return {};
+    stop();
+    return "the game did not launch: ask for the surface attributes first";
+}
+
+void stop() {
+    running().reset();
+}
+
+bool frame(float dt) {
+    if (!running()) return false;
+    running()->step(dt);
+    running()->draw();
+    return !director().ended();
+}
+
+void resize(Size surface) {
+    if (running()) director().setViewport(Rect(surface));
+}
+
+void setInBackground(bool inBackground) {
+    if (running()) inBackground ? running()->enterBackground() : running()->enterForeground();
+}
+
+void touch(TouchAction action, Vec2 pixel) {
+    if (!running()) return;
+    const Vec2 point = director().toDesign({pixel.x, director().viewport().height - pixel.y});
+    InputDispatcher& input = director().input();
+    switch (action) {
+        case TouchAction::Down:
+            return input.touchBegan(point);
+        case TouchAction::Up:
+            return input.touchEnded(point);
+        case TouchAction::Move:
+            return input.touchMoved(point);
+        case TouchAction::Cancel:
+            return input.touchCancelled();
+    }
+}
+
+void pressBack() {
+    if (!running()) return;
+    director().input().keyPressed(Key::Back);
+    director().input().keyReleased(Key::Back);
+}
+
+bool wantsKeyboard() {
+    return running() && keyboard().isOpen();
+}
+
+void type(const std::string& text) {
+    if (running()) keyboard().type(text);
+}
+
+void backspace() {
+    if (running()) keyboard().backspace();
+}
+
+}  // namespace phone

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/render/GlWindow.h"
+
+/// The engine as the app's activity drives it. Apart from `surfaceAttributes`, everything is called on the
+/// one thread that owns the drawing surface, which makes that the game thread.
+namespace phone {
+
+/// The values of a touch event's action on the phone.
+enum class TouchAction { Down, Up, Move, Cancel };
+
+/// The first call runs the game's start hook.
+engine::SurfaceAttributes surfaceAttributes();
+
+/// Starts and launches the game; returns what went wrong, or the empty text. `settings` is the "services"
+/// object of docs/settings.md, or empty. With an empty `surface` the game runs unseen and silent.
+std::string start(engine::ServicesSetup services, const std::string& settings, engine::Size surface);
+void stop();
+
+// Without a running game these do nothing.
+
+/// False once the game wants to quit.
+bool frame(float dt);
+void resize(engine::Size surface);
+void setInBackground(bool inBackground);
+/// In pixels from the upper left.
+void touch(TouchAction action, engine::Vec2 pixel);
+void pressBack();
+/// Whether the on-screen keyboard should be up.
+bool wantsKeyboard();
+void type(const std::string& text);
+void backspace();
+
+}  // namespace phone
