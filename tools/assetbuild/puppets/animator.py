@@ -6,6 +6,8 @@ from . import figure as figures
 from . import posing
 
 BLEND_SECONDS = 0.1
+# A face changes this many seconds before the body reaches its pose.
+SWAP_LEAD = 0.08
 SAMPLES_PER_SECOND = 60
 # A sampled key is dropped when a straight line misses it by fewer degrees than this.
 TOLERANCE = 0.25
@@ -91,7 +93,11 @@ class Animator:
         for name, part in self.parts.items():
             swaps = [[each for each in names if self.variants.get(each) == name] for names in shown]
             if any(swaps):
-                keys = [[pose["at"], [*swap, name][0]] for pose, swap in zip(poses, swaps)]
+                times = [0] + [
+                    round(max(pose["at"] - SWAP_LEAD, (before["at"] + pose["at"]) / 2), 3)
+                    for before, pose in zip(poses, poses[1:])
+                ]
+                keys = [[time, [*swap, name][0]] for time, swap in zip(times, swaps)]
                 yield {"slot": name, "channel": "picture", "keys": keys}
             elif part.hidden and any(name in names for names in shown):
                 colours = [[1, 1, 1, int(name in names)] for names in shown]
