@@ -5,6 +5,7 @@
 #include "Base/DeviceHelper.h"
 #include "Base/Sound.h"
 #include "Base/Util.h"
+#include "FBHelper/AdvHelper.h"
 #include "Model/GameManager.h"
 #include "Model/StoreKeys.h"
 #include "ParserData/Res.h"
@@ -31,7 +32,7 @@ void AppManager::startApp() {
     player_.initPlayer();
     GameManager::Instance()->loadDataGame(&player_);
     loadPlayer();
-    // LATER(services): AdvHelper::init();
+    AdvHelper::init();
     firstMenuVisit = true;
     switchScreen(SplashScreen::create());
 }

@@ -1,8 +1,7 @@
 #include "Base/DeviceHelper.h"
 
-#include "engine/java/Java.h"
+#include "FBHelper/JavaCalls.h"
 
 std::string DeviceHelper::getDeviceId() {
-    return engine::java().call<std::string>(
-        {"com/games/activities/GameActivity", "getDeviceId", "()Ljava/lang/String;"});
+    return engine::java().call<std::string>(calls::activity::kGetDeviceId);
 }

@@ -19,15 +19,16 @@ std::string_view headerOfType(int type) {
     return type == 2 ? kJpegHeader : ""sv;
 }
 
-std::optional<Image> unpack(const DataResZip& entry) {
+/// The picture's file; empty when the entry does not fit its container.
+std::string unpack(const DataResZip& entry) {
     if (entry.containers.empty() || entry.offsets.empty() || entry.offsets[0] < 0 || entry.size < 0)
-        return std::nullopt;
+        return {};
     const auto offset = static_cast<std::size_t>(entry.offsets[0]);
     const auto size = static_cast<std::size_t>(entry.size);
     const std::string container = files().read(entry.containers[0]);
     const std::string_view header = headerOfType(entry.headerType);
-    if (offset + size > container.size() || size < header.size()) return std::nullopt;
-    return Image::decode(container.substr(offset, size).replace(0, header.size(), header));
+    if (offset + size > container.size() || size < header.size()) return {};
+    return container.substr(offset, size).replace(0, header.size(), header);
 }
 
 }  // namespace
@@ -39,8 +40,7 @@ Texture* MySprite::getTexttureCacle(Pic id) {
 
     const DataResZip* entry = Res::getInstance()->pictureEntry(id);
     if (!entry || entry->size == 0) return textures().load(key);
-    std::optional<Image> image = unpack(*entry);
-    return image ? textures().add(key, std::move(*image)) : nullptr;
+    return textures().addEncoded(key, unpack(*entry));
 }
 
 Sprite* MySprite::create(Pic id) {

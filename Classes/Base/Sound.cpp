@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "FBHelper/AdvHelper.h"
 #include "Model/StoreKeys.h"
 #include "ParserData/Res.h"
 #include "engine/audio/Audio.h"
@@ -75,7 +76,7 @@ void playMusic(Sfx music) {
     if (!musicIsOn()) return;
     log("playMusic 1");
     log("playMusic pen0");
-    if (false) {  // LATER(services): AdvHelper::isAdsShowing()
+    if (AdvHelper::isAdsShowing()) {
         log("playMusic pen1");
         perRun<PendingMusic>().track = music;
         return;

@@ -1,6 +1,7 @@
 #include "Base/Util.h"
 
 #include "Base/StringUtil.h"
+#include "FBHelper/ServiceSettings.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/Services.h"
@@ -57,8 +58,8 @@ bool Util::isVn() {
 }
 
 std::string Util::getUrlFBIcon(const std::string& userId) {
-    // LATER(services): serviceSettings().pictureHost
-    return "https://127.0.0.1/" + StringUtil::urlencode(userId) + "/picture?type=large&width=200&height=200";
+    return "https://" + serviceSettings().pictureHost + "/" + StringUtil::urlencode(userId) +
+           "/picture?type=large&width=200&height=200";
 }
 
 std::string Util::getUrlAvatar(int avatar, LoginType login, const std::string& userId) {

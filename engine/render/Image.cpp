@@ -20,26 +20,29 @@ unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     return value;
 }
 
-bool isWholePngOfSaneSize(std::string_view bytes) {
+std::optional<Image> ofSaneSize(unsigned width, unsigned height) {
+    if (width > kLargestSide || height > kLargestSide) return std::nullopt;
+    return Image{static_cast<int>(width), static_cast<int>(height)};
+}
+
+std::optional<Image> measureWholePng(std::string_view bytes) {
     constexpr std::size_t kWidthAt = 16;
     constexpr std::size_t kHeightAt = 20;
-    return bytes.starts_with(kPngStart) && bytes.size() > kHeightAt &&
-           bytes.rfind("IEND") != std::string_view::npos && bigEndian(bytes, kWidthAt, 4) <= kLargestSide &&
-           bigEndian(bytes, kHeightAt, 4) <= kLargestSide;
+    if (bytes.size() <= kHeightAt || bytes.rfind("IEND") == std::string_view::npos) return std::nullopt;
+    return ofSaneSize(bigEndian(bytes, kWidthAt, 4), bigEndian(bytes, kHeightAt, 4));
 }
 
 // The JPEG decoder fills a cut-off picture with grey and calls it a success, so look for the end mark here.
-bool isWholeJpegOfSaneSize(std::string_view bytes) {
+std::optional<Image> measureWholeJpeg(std::string_view bytes) {
     constexpr unsigned kFirstFrameMark = 0xffc0;
     constexpr unsigned kLastFrameMark = 0xffc2;
-    if (!bytes.starts_with(kJpegStart)) return false;
     for (std::size_t at = kJpegStart.size(); at + 9 <= bytes.size(); at += 2 + bigEndian(bytes, at + 2, 2)) {
         const unsigned mark = bigEndian(bytes, at, 2);
         if (mark < kFirstFrameMark || mark > kLastFrameMark) continue;
-        return bigEndian(bytes, at + 5, 2) <= kLargestSide && bigEndian(bytes, at + 7, 2) <= kLargestSide &&
-               bytes.find("\xff\xd9", at) != std::string_view::npos;
+        if (bytes.find("\xff\xd9", at) == std::string_view::npos) break;
+        return ofSaneSize(bigEndian(bytes, at + 7, 2), bigEndian(bytes, at + 5, 2));
     }
-    return false;
+    return std::nullopt;
 }
 
 void premultiply(Image& image) {
@@ -63,9 +66,14 @@ Image Image::filled(int width, int height, Color color) {
     return {width, height, std::vector<Color>(static_cast<std::size_t>(width) * height, color)};
 }
 
+std::optional<Image> Image::measure(std::string_view bytes) {
+    if (bytes.starts_with(kPngStart)) return measureWholePng(bytes);
+    return bytes.starts_with(kJpegStart) ? measureWholeJpeg(bytes) : std::nullopt;
+}
+
 std::optional<Image> Image::decode(std::string_view bytes) {
-    const bool isPng = isWholePngOfSaneSize(bytes);
-    if (!isPng && !isWholeJpegOfSaneSize(bytes)) return std::nullopt;
+    if (!measure(bytes)) return std::nullopt;
+    const bool isPng = bytes.starts_with(kPngStart);
 
     static std::mutex decoderMutex;  // each load bumps an unguarded use count inside the library
     std::unique_lock lock(decoderMutex);

@@ -22,6 +22,8 @@ struct Image {
     /// Reads a PNG or JPEG, told apart by its bytes. Nothing for anything else, a cut-off file, or a
     /// picture too large to be a texture.
     static std::optional<Image> decode(std::string_view bytes);
+    /// Only the width and height, from the header.
+    static std::optional<Image> measure(std::string_view bytes);
 
     bool savePng(const std::string& path) const;
 

@@ -18,6 +18,11 @@ Texture* TextureCache::add(const std::string& key, Image image) {
     return texture;
 }
 
+Texture* TextureCache::addEncoded(const std::string& key, std::string_view bytes) {
+    std::optional<Image> image = keepsPixels_ ? Image::decode(bytes) : Image::measure(bytes);
+    return image ? add(key, std::move(*image)) : nullptr;
+}
+
 Texture* TextureCache::load(const std::string& path) {
     if (Texture* texture = find(path)) return texture;
     std::optional<Image> image = Image::decode(files().read(path));

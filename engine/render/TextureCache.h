@@ -16,6 +16,8 @@ public:
     Texture* find(std::string_view key) const;
     /// A texture already under `key` stays, and is the answer.
     Texture* add(const std::string& key, Image image);
+    /// The same from the bytes of a picture file. A run that draws nothing only reads their header.
+    Texture* addEncoded(const std::string& key, std::string_view bytes);
     /// Loads a picture file, an asset or a full path, which is also its key.
     Texture* load(const std::string& path);
     /// Decodes on another thread and answers on the game thread, at once when the texture is already here.
