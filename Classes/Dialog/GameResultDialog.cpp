@@ -1,0 +1,208 @@
+#include "Dialog/GameResultDialog.h"
+
+#include <algorithm>
+
+#include "Base/AppManager.h"
+#include "Base/Sound.h"
+#include "Dialog/LevelRules.h"
+#include "Dialog/Sections.h"
+#include "FBHelper/AdvHelper.h"
+#include "FBHelper/FBHelper.h"
+#include "Model/Counters.h"
+#include "Model/GameManager.h"
+#include "Model/MissionManager.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr Vec2 kPanelPlace{360, 500};
+constexpr float kLeftButtonX = 216;
+constexpr float kRightButtonX = 504;
+/// The frame around a reward row that stands alone.
+constexpr float kShortFrame = sections::kOneRow + sections::kGap;
+
+void reportWin(int dropsCollected) {
+    MissionManager* goals = MissionManager::getInstance();
+    goals->addInfoMission(MissionType::BattlesWon, 1);
+    goals->addInfoMission(MissionType::DropsCollected, dropsCollected);
+    goals->addInfoAchievement(AchievementType::DropsCollected, dropsCollected);
+    goals->addInfoAchievement(AchievementType::LevelsPassedHigh, 1);
+    GameManager::Instance()->addTimesToShowRate();
+}
+
+}  // namespace
+
+GameResultDialog::GameResultDialog(int level, int experience, Callback first, Callback second)
+    : first_(std::move(first)), second_(std::move(second)), level_(level), experience_(experience) {}
+
+GameResultDialog* GameResultDialog::createWin(int level, const Items& collected, int seconds, int experience,
+                                              Callback onReplay, Callback onNext) {
+    auto* dialog = make<GameResultDialog>(level, experience, std::move(onReplay), std::move(onNext));
+    dialog->initWin(collected, seconds);
+    return dialog;
+}
+
+GameResultDialog* GameResultDialog::createLose(int level, int experience, Callback onReplay,
+                                               Callback onHeroes) {
+    auto* dialog = make<GameResultDialog>(level, experience, std::move(onReplay), std::move(onHeroes));
+    dialog->initLose();
+    return dialog;
+}
+
+GameResultDialog* GameResultDialog::createTutorial(const Items& /*collected*/) {
+    auto* dialog = make<GameResultDialog>(0, 0, nullptr, nullptr);
+    dialog->initTutorial();
+    return dialog;
+}
+
+GameResultDialog* GameResultDialog::createOnlineWin(const Items& /*collected*/, int experience,
+                                                    Callback onReplay) {
+    auto* dialog = make<GameResultDialog>(0, experience, std::move(onReplay), nullptr);
+    dialog->initOnlineWin();
+    return dialog;
+}
+
+GameResultDialog* GameResultDialog::createOnlineLose(const Items& /*collected*/, int experience,
+                                                     Callback onReplay) {
+    auto* dialog = make<GameResultDialog>(0, experience, std::move(onReplay), nullptr);
+    dialog->initOnlineLose();
+    return dialog;
+}
+
+void GameResultDialog::initWin(const Items& collected, int seconds) {
+    initPopup({720, 800}, kPanelPlace);
+    frame_ = sections::addFrame(panel_, {360, 710});
+    addVictory(-1, 0);
+    addReplayButton();
+    addButton(Pic::LargeButtonSecond, Txt::Next, kRightButtonX, &GameResultDialog::handleCallback2);
+
+    GameManager* game = GameManager::Instance();
+    const LevelMap& map = *game->getLevelMap(level_);
+    // Before the stars are stored, which is what ends a level's first-win rewards.
+    const Items& rewards = rewardsOfNextWin(level_);
+    const LevelScore score = scoreLevel(map, collected, seconds);
+    game->setStarMaplevel(level_, score.stars());
+
+    constexpr Vec2 kFirstSection{360, 700};
+    Vec2 top = kFirstSection;
+    const auto stack = [&top](float height) { top.y -= height + sections::kGap; };
+    stack(createListReward(top, rewards, setStar(score.stars())));
+    stack(createTask(score.targetsMet, score.results, map.starTargets, top,
+                     std::ssize(map.starTargets) > sections::kTargetsPerRow));
+    stack(createTask(score.inTime, {timeEntry(seconds)}, {timeEntry(map.starTime)}, top, false));
+    if (goldEarned_ > 0) stack(createBtnBonus(top));
+    sections::setFrameHeight(frame_, kFirstSection.y - top.y);
+
+    plusinfo(true, false);
+    reportWin(static_cast<int>(collected.size()));
+}
+
+void GameResultDialog::initLose() {
+    MissionManager::getInstance()->addInfoAchievement(AchievementType::BattlesLost, 1);
+    initPopup({720, 600}, kPanelPlace);
+    addDefeat(10);
+    addReplayButton();
+    addButton(Pic::LargeButtonSecond, Txt::Heroes, kRightButtonX, &GameResultDialog::handleCallback2);
+    createListReward({360, 510}, {}, 0);
+}
+
+void GameResultDialog::initTutorial() {
+    tutorial_ = true;
+    initPopup({720, 350}, kPanelPlace);
+    sections::setFrameHeight(sections::addFrame(panel_, {360, 260}), kShortFrame);
+    addVictory(1, 3);
+    menu_->removeAllChildren();
+    addButton(Pic::LargeButtonMain, Txt::Ok, 360, &GameResultDialog::back);
+    createListReward({360, 250}, {}, setStar(kMaxStars));
+}
+
+void GameResultDialog::initOnlineWin() {
+    initPopup({720, 500}, kPanelPlace);
+    sections::setFrameHeight(sections::addFrame(panel_, {360, 410}), kShortFrame);
+    addVictory(-1, 0);
+    addButton(Pic::LargeButtonMain, Txt::Replay, kLeftButtonX, &GameResultDialog::handleCallback1);
+    addButton(Pic::LargeButtonSecond, Txt::Leave, kRightButtonX, &GameResultDialog::back);
+    setStar(kMaxStars);
+    createListReward({360, 400}, {}, 0);
+
+    plusinfo(true, true);
+    MissionManager::getInstance()->addInfoMission(MissionType::VersusWon, 1);
+    GameManager::Instance()->addTimesToShowRate();
+}
+
+void GameResultDialog::initOnlineLose() {
+    initPopup({720, 600}, kPanelPlace);
+    addDefeat(20);
+    menu_->removeAllChildren();
+    addButton(Pic::LargeButtonMain, Txt::Replay, kLeftButtonX, &GameResultDialog::handleCallback1);
+    addButton(Pic::LargeButtonSecond, Txt::Quit, kRightButtonX, &GameResultDialog::back);
+    createListReward({360, 500}, {}, 0);
+}
+
+void GameResultDialog::addReplayButton() {
+    menu_->add(sections::battleButton(ui::label(Txt::Replay, 30), 5, 27, [this] { handleCallback1(); }),
+               {kLeftButtonX, 25});
+}
+
+void GameResultDialog::plusinfo(bool done, bool versus) const {
+    if (!done) return;
+    GameManager* game = GameManager::Instance();
+    if (versus) {
+        // The stake was taken when the match began.
+        game->addGold(saturate(2LL * game->versus.stake));
+    } else {
+        game->unlockMapLevel(level_);
+    }
+}
+
+void GameResultDialog::show() {
+    // The box opened while this popup was being built. Left beneath it, it would surface in the next battle.
+    BaseDialog* box = std::exchange(levelUpBox_, nullptr);
+    const bool lift = box && box->running();
+    BaseDialog::show();
+    if (!lift) return;
+    AppManager::getInstance()->removeDialog(box);
+    box->show();
+}
+
+void GameResultDialog::handleCallback1() {
+    if (first_) first_();
+    dismiss();
+}
+
+void GameResultDialog::handleCallback2() {
+    if (second_) second_();
+    dismiss();
+}
+
+void GameResultDialog::back() {
+    if (BaseScreen* battle = AppManager::getInstance()->currentScreen()) battle->finish();
+    dismiss();
+}
+
+void GameResultDialog::onKeyReleased(Key key) {
+    if (!isBackKey(key)) return;
+    playSoundEffect(Sfx::Click);
+    back();
+}
+
+void GameResultDialog::onExit() {
+    AdvHelper::removeGiftDelegate(this);
+    FBHelper::getInstance()->removeInviteDelegate(this);
+    BaseDialog::onExit();
+}
+
+GameResultDialog::Items GameResultDialog::get2Vector(Items first, const Items& second) {
+    for (const Item4Play& extra : second) {
+        const auto same =
+            std::ranges::find_if(first, [&](const Item4Play& entry) { return isSameThing(entry, extra); });
+        if (same == first.end()) {
+            first.push_back(extra);
+        } else {
+            same->amount += extra.amount;
+        }
+    }
+    std::ranges::stable_sort(first, {}, &Item4Play::kind);
+    return first;
+}

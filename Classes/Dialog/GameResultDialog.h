@@ -1,0 +1,114 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "Base/BaseDialog.h"
+#include "FBHelper/AdDelegates.h"
+#include "FBHelper/FBDelegates.h"
+#include "ParserData/Records.h"
+#include "ParserData/ResIds.h"
+
+namespace engine {
+class Menu;
+}
+class RewardCell;
+
+/// The popup that ends every battle. Whatever the battle earned is granted and saved by the factory, before
+/// the player sees anything; only the doubled gold comes later.
+///
+/// A button runs its callback and closes the popup. Close and Back finish the battle screen instead.
+class GameResultDialog : public BaseDialog, public AdsGiftDelegate, public FBInviteFriendDelegate {
+public:
+    using Callback = std::function<void()>;
+    using Items = std::vector<Item4Play>;
+
+    // The five forms (GameResultDialog.cpp).
+
+    static GameResultDialog* createWin(int level, const Items& collected, int seconds, int experience,
+                                       Callback onReplay, Callback onNext);
+    static GameResultDialog* createLose(int level, int experience, Callback onReplay, Callback onHeroes);
+    /// Grants nothing.
+    static GameResultDialog* createTutorial(const Items& collected = {});
+    /// Pays twice the stake.
+    static GameResultDialog* createOnlineWin(const Items& collected, int experience, Callback onReplay);
+    static GameResultDialog* createOnlineLose(const Items& collected, int experience, Callback onReplay);
+
+    GameResultDialog(int level, int experience, Callback first, Callback second);
+
+    /// A level-up box that the experience has opened comes up in front of the popup.
+    void show() override;
+    void handleCallback1();
+    void handleCallback2();
+    void back();
+
+    /// Adds the second list to the first, one entry to a thing, and sorts them by kind.
+    static Items get2Vector(Items first, const Items& second);
+
+    // Doubling the gold (GameResultDialogBonus.cpp).
+
+    void watchVideo();
+    /// Pays nothing, since nobody can tell whether anything was shared.
+    void share();
+    void invite();
+    void onShowGift(AdEvent type, int value) override;
+    void onInviteFriends(const std::vector<std::string>& ids) override;
+    /// Pays the gold a second time, but never a third.
+    void addCoinBonus();
+
+    /// The two players of a versus match, face to face (GameResultDialogSections.cpp). No form shows it at
+    /// present.
+    float createInfoOnline(engine::Vec2 top);
+
+protected:
+    void onExit() override;
+    void onKeyReleased(engine::Key key) override;
+
+private:
+    using Handler = void (GameResultDialog::*)();
+
+    void initWin(const Items& collected, int seconds);
+    void initLose();
+    void initTutorial();
+    void initOnlineWin();
+    void initOnlineLose();
+    void plusinfo(bool done, bool versus) const;
+
+    // The frame (GameResultDialogFrame.cpp).
+
+    void initPopup(engine::Size size, engine::Vec2 position);
+    void addVictory(int raysZ, int bannerZ);
+    void addDefeat(float bannerLift);
+    void addBanner(Pic picture, float lift, int z);
+    void addButton(Pic face, Txt caption, float x, Handler handler);
+    void addReplayButton();
+    /// Answers how long the stars take to land.
+    float setStar(int stars);
+    void setEffStar(engine::Node* star, engine::Vec2 place, float delay);
+    void runEffectVibrate();
+
+    // The sections (GameResultDialogSections.cpp). Each hangs from `top` and answers its height.
+
+    /// Grants what it shows, and the experience after it.
+    float createListReward(engine::Vec2 top, Items rewards, float delay);
+    float createTask(bool met, const Items& results, const Items& targets, engine::Vec2 top, bool twoRows);
+    float createBtnBonus(engine::Vec2 top);
+    static engine::Node* getMissionNode(int target, int result, RewardKind kind, int id);
+    static void effAddItem(engine::Node* cell, float delay);
+
+    Callback first_;
+    Callback second_;
+    int level_;
+    int experience_;
+    bool tutorial_ = false;
+    int goldEarned_ = 0;
+
+    engine::Node* panel_ = nullptr;
+    engine::Menu* menu_ = nullptr;
+    engine::Node* frame_ = nullptr;
+    RewardCell* goldCell_ = nullptr;
+    /// Null once the bonus has been paid.
+    engine::Node* bonusRow_ = nullptr;
+    engine::Weak<BaseDialog> levelUpBox_;
+};
