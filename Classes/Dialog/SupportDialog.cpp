@@ -4,6 +4,7 @@
 #include "Base/Toast.h"
 #include "Base/Ui.h"
 #include "Dialog/SelectMapDialog.h"
+#include "Dialog/ShopScreen.h"
 #include "FBHelper/RewardedVideo.h"
 #include "Model/GameManager.h"
 
@@ -36,7 +37,7 @@ void SupportDialog::init() {
 }
 
 void SupportDialog::goShop() {
-    // LATER(shop): AppManager::getInstance()->switchScreenWithAni(ShopScreen::create(ShopScreen::kItemTab));
+    AppManager::getInstance()->switchScreenWithAni(ShopScreen::create(ShopScreen::Tab::Items));
     if (briefing_) briefing_->dismiss();
     dismiss();
 }

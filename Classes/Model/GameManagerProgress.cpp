@@ -2,6 +2,7 @@
 #include <climits>
 
 #include "Base/CommonDialog.h"
+#include "Dialog/RateDialog.h"
 #include "Model/Counters.h"
 #include "Model/GameManager.h"
 #include "Model/Mana.h"
@@ -129,7 +130,7 @@ bool GameManager::checkShowRate() {
     if (!ratingWanted() || !ratingArmed_) return false;
     ratingArmed_ = false;
     if (store().getInt(keys::kRatingWins) < kWinsBeforeRating) return false;
-    // LATER(rating popup): RateDialog::create()->show();
+    RateDialog::create()->show();
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "Base/AppManager.h"
 #include "Base/Sound.h"
 #include "Base/Ui.h"
+#include "Dialog/ShopList.h"
 #include "Model/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -18,8 +19,8 @@ constexpr Vec2 kTightManaText{95, 27};
 constexpr Vec2 kHalfSweep{70, 0};
 constexpr float kSweepSeconds = 0.65F;
 
-void openShopPopup(Currency /*kind*/) {
-    // LATER(shop): ShopListGold, ShopListGem or ShopListMana.
+void openShopPopup(Currency kind) {
+    ShopList::createFor(kind)->show();
 }
 
 }  // namespace

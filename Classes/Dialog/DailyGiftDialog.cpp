@@ -1,0 +1,63 @@
+#include "Dialog/DailyGiftDialog.h"
+
+#include "Dialog/RewardCell.h"
+#include "Model/GameManager.h"
+#include "Screen/CurrencyHeader.h"
+#include "engine/core/Log.h"
+
+using namespace engine;
+
+DailyGiftDialog* DailyGiftDialog::create() {
+    auto* dialog = make<DailyGiftDialog>();
+    dialog->init(Txt::DailyGiftTitle);
+    return dialog;
+}
+
+int DailyGiftDialog::numberOfCellsInTableView(TableView* /*table*/) {
+    return static_cast<int>(GameManager::Instance()->dailyGifts().size());
+}
+
+int DailyGiftDialog::currentStep() const {
+    return GameManager::Instance()->dailyGiftStep();
+}
+
+bool DailyGiftDialog::isReady() const {
+    return GameManager::Instance()->isRcvDailygift();
+}
+
+void DailyGiftDialog::claim() {
+    GameManager* game = GameManager::Instance();
+    if (currentStep() < std::ssize(game->dailyGifts())) {
+        const DailyGiftM& gift = game->dailyGifts()[currentStep()];
+        flyReward(gift.gold, Currency::Gold, Pic::Gold);
+        flyReward(gift.gems, Currency::Gem, Pic::Gem);
+        flyReward(gift.cards.count, CurrencyHeader::kOtherReward, Pic::SmallCard);
+    }
+    game->rcvDailyGift();
+    table()->reloadData();
+}
+
+void DailyGiftDialog::createTableViewCell(GiftRow* row, int index) {
+    row->build(40);
+    fill(row, index, 80);
+}
+
+void DailyGiftDialog::reUseCell(GiftRow* row, int index) {
+    fill(row, index, kRecycledSpacing);
+}
+
+void DailyGiftDialog::fill(GiftRow* row, int index, float spacing) const {
+    using Type = ItemDaily::Type;
+    const DailyGiftM& gift = GameManager::Instance()->dailyGifts()[index];
+    std::vector<Node*> cells;
+    if (gift.gold > 0) cells.push_back(ItemDaily::create(Type::Gold, gift.gold));
+    if (gift.gems > 0) cells.push_back(ItemDaily::create(Type::Gem, gift.gems));
+    if (gift.cards.count > 0 && isHeroIndex(gift.cards.hero)) {
+        cells.push_back(ItemDaily::create(Type::Card, gift.cards.count, gift.cards.hero));
+    }
+    row->setRewards(cells, spacing);
+    row->setCaption(format("Day %d", index + 1));
+
+    if (index < currentStep()) return row->setState(GiftRow::State::Taken);
+    row->setState(index == currentStep() && isReady() ? GiftRow::State::Current : GiftRow::State::Coming);
+}

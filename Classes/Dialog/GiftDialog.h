@@ -1,0 +1,45 @@
+#pragma once
+
+#include "Base/BaseDialog.h"
+#include "Dialog/GiftRow.h"
+
+namespace engine {
+class MenuItem;
+}
+
+/// What the daily and the online gift share: a list of steps, five in view, over a claim button.
+class GiftDialog : public BaseDialog, public engine::TableViewDataSource {
+public:
+    void back() { dismiss(); }
+    /// Takes the current step's gift, if it is ready. The popup stays open.
+    void getGift();
+
+    engine::Size cellSizeForTable(engine::TableView* table) override;
+    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
+
+protected:
+    static constexpr int kRowsInView = 5;
+    static constexpr float kRecycledSpacing = 90;
+
+    void init(Txt title);
+    engine::TableView* table() const { return table_; }
+    /// Lights the claim button or greys it, as `isReady` says.
+    void updateClaimButton();
+    /// Brings that step to the top, or as near as the end of the list allows.
+    void scrollToStep(int step);
+    /// Flies a reward to the header, unless there is none of it.
+    static void flyReward(int amount, Currency kind, Pic picture);
+
+    virtual int currentStep() const = 0;
+    virtual bool isReady() const = 0;
+    /// Grants the current step and redraws the list.
+    virtual void claim() = 0;
+    virtual void createTableViewCell(GiftRow* row, int index) = 0;
+    virtual void reUseCell(GiftRow* row, int index) = 0;
+
+private:
+    void createTable(engine::Node* panel);
+
+    engine::TableView* table_ = nullptr;
+    engine::MenuItem* claimButton_ = nullptr;
+};

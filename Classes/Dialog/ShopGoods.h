@@ -1,0 +1,34 @@
+#pragma once
+
+#include <span>
+
+#include "ParserData/ResIds.h"
+
+/// Something the shop offers, for gems or for a rewarded video.
+struct Goods {
+    static constexpr int kForVideo = 0;
+
+    Pic picture = Pic::None;
+    /// `None` for a battle item.
+    Currency currency = Currency::None;
+    int amount = 0;
+    int gemPrice = kForVideo;
+    BattleItem item = BattleItem::None;
+
+    bool forVideo() const { return gemPrice == kForVideo; }
+    /// Hands it over for nothing.
+    void grant() const;
+    /// False, with nothing changed, when the player has too few gems.
+    bool buy() const;
+};
+
+/// In the order shown. Each list ends with its video bonus.
+using GoodsList = std::span<const Goods>;
+
+GoodsList gemGoods();
+GoodsList goldGoods();
+GoodsList manaGoods();
+/// The five battle items, and then the mana.
+GoodsList itemGoods();
+
+void showNotEnoughGems();

@@ -1,0 +1,20 @@
+#include "Dialog/ShopPages.h"
+
+#include "Base/Toast.h"
+#include "Dialog/ShopScreen.h"
+
+using namespace engine;
+
+void ShopPage::onVideoChosen() {
+    screen_->showgift(videoBonus().currency);
+}
+
+void GoldData::onTradeChosen(const Goods& goods, Vec2 corner) {
+    if (goods.buy()) screen_->updateUI(Currency::Gold, corner + kBurstStart);
+}
+
+void ItemData::onTradeChosen(const Goods& goods, Vec2 /*corner*/) {
+    if (!goods.buy()) return showNotEnoughGems();
+    screen_->updateUI(Currency::None, {});
+    Toast::show("Buy Item success", 1.5F);
+}
