@@ -14,6 +14,7 @@
 #include "engine/core/PerRun.h"
 #include "engine/io/Store.h"
 #include "engine/text/Label.h"
+#include "Screen/SelectMapScreen.h"
 
 using namespace engine;
 
@@ -92,8 +93,9 @@ void AppManager::updateUI(Currency kind, Vec2 start) {
     if (BaseScreen* screen = currentScreen()) screen->updateUI(kind, start);
 }
 
-void AppManager::runEffectAdd(Currency /*kind*/, Vec2 /*start*/, Pic /*picture*/) {
-    // LATER(menu): aniadd of current<MenuScreen>(), or else of current<SelectMapScreen>().
+void AppManager::runEffectAdd(Currency kind, Vec2 start, Pic picture) {
+    if (auto* menu = current<MenuScreen>()) menu->aniadd(kind, start, picture);
+    if (auto* map = current<SelectMapScreen>()) map->aniadd(kind, start, picture);
 }
 
 void AppManager::onLoginGG(int /*status*/, const std::string& /*id*/, const std::string& /*name*/) {

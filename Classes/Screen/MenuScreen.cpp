@@ -1,9 +1,202 @@
 #include "Screen/MenuScreen.h"
 
-#include "Base/DesignSpace.h"
-#include "Base/MySprite.h"
+#include "Base/AppManager.h"
+#include "Base/Sound.h"
+#include "Base/Ui.h"
+#include "FBHelper/AdvHelper.h"
+#include "Model/GameManager.h"
+#include "Model/MissionManager.h"
+#include "Play/Tutorial/TutorialManager.h"
+#include "Screen/AchievementScreen.h"
+#include "Screen/RankScreen.h"
+#include "Screen/SelectMapScreen.h"
+#include "engine/core/Log.h"
+#include "engine/particles/ParticleSystem.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kSmallButtonZ = 2;
+constexpr int kComingSoonZ = 5;
+
+void slideTo(BaseScreen* screen) {
+    AppManager::getInstance()->switchScreenWithAni(screen);
+}
+
+Node* makeExperienceBar(int level) {
+    const GameManager* game = GameManager::Instance();
+    auto* track = ui::picture(Pic::ExperienceTrack, anchor::kLeft);
+    const float share = static_cast<float>(game->getxp()) / static_cast<float>(game->getxpNeed4Level());
+    track->add(ui::bar(Pic::ExperienceFill, share * 100), {0, track->height() / 2});
+    ui::addCentred(track, ui::outlined(format("Level %d", level + 1), 22, {.font = ui::kFontMedium}));
+    return track;
+}
+
+}  // namespace
 
 void MenuScreen::onCreateLayer(BaseLayer* layer) {
-    layer->add(MySprite::create(Pic::MenuBackground), kScreenCentre);
-    // LATER(menu): the header, the landmarks and the small buttons.
+    layer->add(ui::picture(Pic::MenuBackground), kScreenCentre);
+    header_ = CurrencyHeader::addTo(this, HeaderForm::menu());
+    menu_ = make<Menu>();
+    addAvatarBlock();
+    layer->addChild(menu_);
+    addLandmarks();
+    createBtnTop();
+    createBtnBottom();
+    // LATER(versus): the hidden host field.
+}
+
+void MenuScreen::addAvatarBlock() {
+    const PlayerModel& player = AppManager::getInstance()->player();
+    auto* panel = add(Util::reScaleSprite(ui::picture(Pic::MenuAvatarPanel, anchor::kTopLeft)), {3, 1110});
+
+    auto* avatar = Util::reScaleSprite(ui::button(Pic::MenuAvatar, [] {
+        // LATER(profile): ProfileDia::create()->show().
+    }));
+    menu_->add(avatar, {avatar->width() / 2 + 15, 1100 - panel->height() / 2});
+    ui::addCentred(avatar, ui::picture(Pic::MenuAvatarRing));
+
+    const Vec2 beside = avatar->position() + Vec2(avatar->width() * 0.55F, 0);
+    add(Util::reScaleSprite(ui::outlined(player.displayName, 26, {.anchor = anchor::kLeft, .box = {200, 30}})),
+        beside - Vec2(0, avatar->height() / 4));
+    add(Util::reScaleSprite(makeExperienceBar(player.playerLevel)), beside + Vec2(0, avatar->height() * 0.22F));
+}
+
+void MenuScreen::addLandmarks() {
+    addLandmark(Pic::MenuPlay, Pic::CaptionPlateWide, 100, Txt::Play, {560, 480},
+                [] { slideTo(SelectMapScreen::create()); });
+    addLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop, {120, 650}, [] {
+        // LATER(shop): slideTo(ShopScreen::create(0)).
+    });
+    auto* versus = addLandmark(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus, {460, 860}, [] {
+        // LATER(versus): checkGotopvp.
+    });
+    versus->setDisabledColor(colors::kWhite);
+    versus->setEnabled(false);
+    add(ui::label("COMING SOON", 30), versus->position(), kComingSoonZ);
+}
+
+MenuItem* MenuScreen::addLandmark(Pic picture, Pic plate, float plateY, Txt caption, Vec2 position,
+                                  std::function<void()> onTap) {
+    auto* button = menu_->add(Util::reScaleSprite(ui::button(picture, std::move(onTap))), position);
+    auto* sign = button->add(ui::picture(plate), {button->width() / 2, plateY});
+    ui::addCentred(sign, ui::outlined(caption, 34), {0, 5});
+    return button;
+}
+
+MenuItem* MenuScreen::createBtn(Pic picture, std::optional<Txt> caption, Vec2 position,
+                                std::function<void()> onTap) {
+    auto* button = Util::reScaleSprite(ui::button(picture, std::move(onTap)));
+    if (caption) button->add(ui::outlined(*caption, 25), {button->width() / 2, 0});
+    return menu_->add(button, position, kSmallButtonZ);
+}
+
+void MenuScreen::createBtnTop() {
+    createBtn(Pic::MenuSettings, Txt::MenuSettings, {650, 1050}, [this] { setting(); });
+    auto* daily = createBtn(Pic::MenuDailyGift, Txt::MenuDailyGift, {540, 1050}, [this] { dailyGift(); });
+    auto* online = createBtn(Pic::MenuOnlineGift, Txt::MenuOnlineGift, {430, 1050}, [this] { onlineGift(); });
+    createBtn(Pic::MenuGiftCode, Txt::GiftCode, {650, 930}, [this] { giftCode(); });
+
+    createNoti(online, [] { return GameManager::Instance()->getStatusOnlineGift() == 0; });
+    createNoti(daily, [] { return GameManager::Instance()->isRcvDailygift(); });
+}
+
+void MenuScreen::createBtnBottom() {
+    createBtn(Pic::MenuHeroes, {}, {90, 80}, [] {
+        // LATER(heroes): slideTo(HeroScreen::create()).
+    });
+    createBtn(Pic::MenuRankings, {}, {270, 80}, [this] { rank(); });
+    auto* achievements = createBtn(Pic::MenuAchievements, {}, {450, 80}, [this] { achievement(); });
+    auto* wheel = createBtn(Pic::MenuWheel, {}, {630, 80}, [this] { spin(); });
+
+    createNoti(achievements, [] {
+        MissionManager* missions = MissionManager::getInstance();
+        return missions->checkNotiAchievement() || missions->checkNotiMission();
+    });
+    createNoti(wheel, [] { return GameManager::Instance()->getTurnSpin() > 0; });
+}
+
+void MenuScreen::createNoti(Node* button, bool (*isDue)()) {
+    const Vec2 corner = Vec2(button->width(), button->height()) * 0.9F;
+    badges_.push_back({button->add(ui::picture(Pic::NoticeBadge), corner, 0, kBadgeTag), isDue});
+    updateNoti();
+}
+
+void MenuScreen::updateNoti() {
+    for (const Badge& badge : badges_) badge.mark->setVisible(badge.isDue());
+}
+
+void MenuScreen::onLayerCreated() {
+    BaseScreen::onLayerCreated();
+    AdvHelper::hideBanner();
+    TutorialManager* tutorials = TutorialManager::getInstance();
+    tutorials->showFirstTutorial();
+    if (!tutorials->isShowing()) tutorials->showTutHero();
+    if (!tutorials->isShowing()) offerDailyGift();
+}
+
+void MenuScreen::offerDailyGift() {
+    AppManager* app = AppManager::getInstance();
+    if (!app->firstMenuVisit || !GameManager::Instance()->isRcvDailygift()) return;
+    app->firstMenuVisit = false;
+    playSoundEffect(Sfx::Click);
+    dailyGift();
+}
+
+void MenuScreen::onUpdate(float /*dt*/) {
+    updateNoti();
+}
+
+void MenuScreen::onDesTroyLayer() {
+    BaseScreen::onDesTroyLayer();
+    badges_.clear();
+    menu_ = nullptr;
+    header_ = nullptr;
+}
+
+void MenuScreen::updateUI(Currency kind, Vec2 start) {
+    if (!header_) return;
+    header_->refresh();
+    updateNoti();
+    if (kind != Currency::None) aniadd(kind, start, Pic::None);
+}
+
+void MenuScreen::aniadd(Currency kind, Vec2 /*start*/, Pic picture) {
+    if (header_) header_->sweep(kind, picture);
+}
+
+void MenuScreen::createpeff(Node* node, Vec2 position, bool follows, Texture* texture) {
+    ParticleConfig sparkle = ParticleConfig::sun();
+    sparkle.space = follows ? ParticleSpace::Grouped : ParticleSpace::Free;
+    sparkle.texture = texture;
+    node->add(make<ParticleSystem>(sparkle), position);
+}
+
+void MenuScreen::setting() {
+    // LATER(settings): MenuSettingDialog::create()->show().
+}
+
+void MenuScreen::dailyGift() {
+    // LATER(gifts): DailyGiftDialog::create()->show().
+}
+
+void MenuScreen::onlineGift() {
+    // LATER(gifts): OnlineGiftDialog::create()->show().
+}
+
+void MenuScreen::giftCode() {
+    // LATER(gifts): GiftCodeDialog::create()->show().
+}
+
+void MenuScreen::rank() {
+    slideTo(RankScreen::create());
+}
+
+void MenuScreen::achievement() {
+    slideTo(AchievementScreen::create());
+}
+
+void MenuScreen::spin() {
+    // LATER(wheel): slideTo(SpinScreen::create()).
 }

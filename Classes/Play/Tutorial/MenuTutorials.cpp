@@ -1,0 +1,106 @@
+#include "Play/Tutorial/MenuTutorials.h"
+
+#include <array>
+
+#include "Base/AppManager.h"
+#include "Base/Ui.h"
+#include "Model/GameManager.h"
+#include "Screen/SelectMapScreen.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr float kRingScale = 1.2F;
+
+/// The face of the hero screen's level-up button: an arrow, the price and a coin in a centred row.
+Node* makeLevelUpFace(int price) {
+    constexpr float kGap = 5;
+    constexpr float kRowY = 50;
+    auto* face = ui::nineSlice(Pic::UpgradeButton, {25, 25, 135, 11}, {260, 90});
+    auto* arrow = ui::picture(Pic::ArrowUp, anchor::kLeft);
+    auto* amount = ui::label(std::to_string(price), 34, {.outline = {{20, 30, 40, 220}}, .anchor = anchor::kLeft});
+    auto* coin = ui::picture(Pic::Gold, anchor::kLeft);
+    float x = (face->width() - arrow->width() - amount->width() - coin->width()) / 2 - kGap;
+    for (Node* part : std::initializer_list<Node*>{arrow, amount, coin}) {
+        x += face->add(part, {x, kRowY})->width() + kGap;
+    }
+    return face;
+}
+
+}  // namespace
+
+void WelcomeTutorial::setUp() {
+    addButton(ui::picture(Pic::TutorialPlayButton), {460, 760}, [this] {
+        AppManager::getInstance()->switchScreen(SelectMapScreen::create());
+        dismiss();
+    })->setVisible(false);
+    tell(0);
+}
+
+void WelcomeTutorial::tell(std::size_t page) {
+    constexpr std::array kStory{Txt::GuideWelcome, Txt::GuideStory1, Txt::GuideStory2, Txt::GuideStory3};
+    if (page < kStory.size()) {
+        say(kStory[page], [this, page] { waitOrTap(kReadingSeconds, [this, page] { tell(page + 1); }); });
+    } else {
+        say(Txt::GuideOpenMap, [this] { anibutton({460, 750}, 2.3F); });
+    }
+}
+
+void MapTutorial::setUp() {
+    addButton(ui::picture(Pic::TutorialButton), {113, 118}, [this] { startBattle(); });
+    textBox()->setY(kBoxHigh);
+    say(Txt::GuideTapTutorial, [this] { anibutton(button()->position(), kRingScale); });
+}
+
+void MapTutorial::startBattle() {
+    AppManager* app = AppManager::getInstance();
+    BaseScreen* map = app->currentScreen();
+    // LATER(battle): app->switchScreen(PlayScreen::create(PlayScreen::kTutorialLevel)).
+    dismiss();
+    // The battle then returns to the menu, where the next tutorial waits.
+    app->finishScreen(map);
+}
+
+void ResultTutorial::setUp() {
+    auto* face = ui::picture(Pic::LargeButtonMain);
+    ui::addCentred(face, ui::label(Txt::Ok, 30), {0, 5});
+    addButton(face, {}, [this] { leaveBattle(); });
+    // Over the popup's own button, whose foot is 150 below the middle of a counter-scaled panel.
+    button()->setPosition({360, 500 - (150 - face->height() / 2) * button()->scale().y});
+    textBox()->setVisible(false);
+    stopPointing();
+    wait(kReadingSeconds, [this] { anibutton(button()->position(), 1); });
+}
+
+void ResultTutorial::leaveBattle() {
+    if (popup_) popup_->dismiss();
+    dismiss();
+    AppManager::getInstance()->finishCurrentScreen();
+}
+
+void HeroesTutorial::setUp() {
+    addButton(ui::picture(Pic::TutorialHeroesButton), {90, 80}, [this] {
+        // LATER(heroes): AppManager::getInstance()->switchScreen(HeroScreen::create()).
+        dismiss();
+    });
+    textBox()->setY(kBoxMiddle);
+    say(Txt::GuideOpenHeroes, [this] { anibutton(button()->position(), kRingScale); });
+}
+
+void LevelUpTutorial::setUp() {
+    GameManager* game = GameManager::Instance();
+    Node* face = makeLevelUpFace(game->getGoldNeedUpLevel(game->currentHeroIndex()));
+    addButton(face, {215, 60}, [this] { onTap(); })->setVisible(false);
+    textBox()->setY(kBoxMiddle);
+    say(Txt::GuideLevelUp, [this] { anibutton(button()->position(), kRingScale); });
+}
+
+void LevelUpTutorial::onTap() {
+    if (levelUp_) levelUp_();
+    stopPointing();
+    textBox()->setVisible(false);
+    wait(kReadingSeconds, [this] {
+        say(Txt::GuideWellDone, [this] { wait(kReadingSeconds, [this] { dismiss(); }); });
+    });
+}

@@ -1,0 +1,53 @@
+#include "Screen/AchievementView.h"
+
+#include "Base/Ui.h"
+#include "Model/MissionManager.h"
+#include "Screen/AchievementScreen.h"
+
+using namespace engine;
+
+AchievementView* AchievementView::create(AchievementScreen* screen) {
+    auto* view = make<AchievementView>(screen);
+    view->createTable({640, 750});
+    return view;
+}
+
+int AchievementView::numberOfCellsInTableView(TableView* /*table*/) {
+    return static_cast<int>(MissionManager::getInstance()->achievements().size());
+}
+
+GoalList::State AchievementView::progressOf(AchievementType type) {
+    MissionManager* missions = MissionManager::getInstance();
+    return stateOf(missions->checkAchievement(type), missions->checkGiftAchievement(type));
+}
+
+void AchievementView::createTableViewCell(TableViewCell* cell, int index) {
+    MissionManager* missions = MissionManager::getInstance();
+    const InfoAchievement& achievement = missions->achievements()[index];
+    const AchievementType type = achievement.type;
+    const State state = progressOf(type);
+    const bool lit = state != State::Running;
+
+    addBackground(cell, 185);
+    const Pic icon = lit ? AchievementScreen::getTextureUnlock(type) : AchievementScreen::getTextureLock(type);
+    cell->add(ui::picture(icon, anchor::kLeft), {20, 110});
+    const Color nameColor = lit ? Color{242, 153, 109} : textColor(state);
+    cell->add(ui::label(achievement.name, 30, {.color = nameColor, .anchor = anchor::kBottomLeft}), {120, 115});
+    const ui::TextStyle description{.color = textColor(state), .anchor = anchor::kTopLeft, .lineWidth = 350};
+    cell->add(ui::label(achievement.desen, 22, description), {120, 110});
+    addProgress(cell, {20, 25}, missions->getValueAchievement(type), achievement.target);
+    addClaimButton(cell, {{535, 30}, 28, 0}, state, [this, type] { getGift(type); });
+
+    float x = 450;
+    for (const Item4Play& gift : achievement.gifts) {
+        cell->add(AchievementScreen::getGiftNode(gift), {x, 110});
+        x += 90;
+    }
+}
+
+void AchievementView::getGift(AchievementType type) {
+    if (progressOf(type) != State::Complete) return;
+    MissionManager* missions = MissionManager::getInstance();
+    missions->recvGiftAchievement(type);
+    showClaimed(*missions->getAchievement(type));
+}
