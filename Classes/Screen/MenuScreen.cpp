@@ -3,6 +3,7 @@
 #include "Base/AppManager.h"
 #include "Base/Sound.h"
 #include "Base/Ui.h"
+#include "Dialog/MenuSettingDialog.h"
 #include "FBHelper/AdvHelper.h"
 #include "Model/GameManager.h"
 #include "Model/MissionManager.h"
@@ -58,9 +59,11 @@ void MenuScreen::addAvatarBlock() {
     ui::addCentred(avatar, ui::picture(Pic::MenuAvatarRing));
 
     const Vec2 beside = avatar->position() + Vec2(avatar->width() * 0.55F, 0);
-    add(Util::reScaleSprite(ui::outlined(player.displayName, 26, {.anchor = anchor::kLeft, .box = {200, 30}})),
+    add(Util::reScaleSprite(
+            ui::outlined(player.displayName, 26, {.anchor = anchor::kLeft, .box = {200, 30}})),
         beside - Vec2(0, avatar->height() / 4));
-    add(Util::reScaleSprite(makeExperienceBar(player.playerLevel)), beside + Vec2(0, avatar->height() * 0.22F));
+    add(Util::reScaleSprite(makeExperienceBar(player.playerLevel)),
+        beside + Vec2(0, avatar->height() * 0.22F));
 }
 
 void MenuScreen::addLandmarks() {
@@ -174,7 +177,7 @@ void MenuScreen::createpeff(Node* node, Vec2 position, bool follows, Texture* te
 }
 
 void MenuScreen::setting() {
-    // LATER(settings): MenuSettingDialog::create()->show().
+    MenuSettingDialog::create()->show();
 }
 
 void MenuScreen::dailyGift() {

@@ -5,6 +5,7 @@
 #include "Base/AppManager.h"
 #include "Base/Toast.h"
 #include "Base/Ui.h"
+#include "Dialog/SelectMapDialog.h"
 #include "FBHelper/AdvHelper.h"
 #include "FBHelper/FIRHelper.h"
 #include "Model/GameManager.h"
@@ -69,7 +70,8 @@ void SelectMapScreen::addTutorialButton() {
 }
 
 void SelectMapScreen::createScrollview() {
-    add(ui::anchored(MySprite::create(Pic::ListBackground, {0, 1100, 720, 100}), anchor::kTopLeft), {0, 1200});
+    add(ui::anchored(MySprite::create(Pic::ListBackground, {0, 1100, 720, 100}), anchor::kTopLeft),
+        {0, 1200});
 
     scroll_ = add(make<ScrollView>(kViewSize), {}, kMapZ);
     scroll_->setDirection(ScrollView::Direction::Vertical);
@@ -93,8 +95,9 @@ void SelectMapScreen::createListMap() {
 
 void SelectMapScreen::addLevel(int level, const MapSelect& place, int unlocked) {
     const Vec2 at{place.x, place.y};
-    Node* node = level == unlocked ? makeCurrentNode()
-                                   : ui::picture(level < unlocked ? Pic::LevelNodeDone : Pic::LevelNodeLocked);
+    Node* node = level == unlocked
+                     ? makeCurrentNode()
+                     : ui::picture(level < unlocked ? Pic::LevelNodeDone : Pic::LevelNodeLocked);
     node->setName(std::to_string(level));
     nodes_.push_back(scroll_->add(Util::reScaleSprite(node), at, 0, level));
 
@@ -202,7 +205,10 @@ Node* SelectMapScreen::releaseNode() {
 
 void SelectMapScreen::selectMap(int level) {
     if (level > GameManager::Instance()->getMaplevelUnlock()) return;
-    // LATER(briefing): SelectMapDialog::create(level, [this, level] { goPlayScreen(level); }, [this] { giftVideo(); })->show().
+    const auto play = [map = Weak(this), level] {
+        if (map) map->goPlayScreen(level);
+    };
+    SelectMapDialog::create(level, play, giftVideo)->show();
 }
 
 void SelectMapScreen::goPlayScreen(int level) {

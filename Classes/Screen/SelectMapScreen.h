@@ -30,7 +30,7 @@ public:
     void selectMap(int level);
     /// Pays the mana and starts the battle.
     void goPlayScreen(int level);
-    void giftVideo() {}
+    static void giftVideo() {}
     void tutorial();
 
     /// Both are null without a layer.

@@ -5,6 +5,7 @@
 
 #include "Base/AppDelegate.h"
 #include "FBHelper/ServiceSettings.h"
+#include "Model/StoreKeys.h"
 #include "Screen/SplashScreen.h"
 #include "engine/Engine.h"
 #include "engine/core/Clock.h"
@@ -29,6 +30,13 @@ void cutOffServices() {
     settings.httpPort = kClosedPort;
     settings.gameServerPort = kClosedPort;
     settings.probePage = settings.httpUrl("/");
+}
+
+void markTutorialsSeen(Store& store) {
+    for (const char* key : {keys::kTutorialFirst, keys::kTutorialMap, keys::kTutorialCloseResult,
+                            keys::kTutorialHero, keys::kTutorialLevelUp}) {
+        if (store.getInt(key, -1) < 0) store.setInt(key, 1);
+    }
 }
 
 }  // namespace
@@ -87,6 +95,8 @@ void GameDriver::launch() {
     boot();
     if (std::exchange(launched_, true)) return;
     if (!engine_->launch()) fail("the game did not launch");
+    if (!setup.showsTutorials) markTutorialsSeen(store());
+    if (!setup.offersDailyGift) app().firstMenuVisit = false;
 }
 
 void GameDriver::start() {

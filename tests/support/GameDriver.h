@@ -47,6 +47,10 @@ public:
         std::optional<engine::Size> viewSize = kDesignSize;
         /// Needed for `draw` and the screenshots.
         bool draws = false;
+        /// Off, the game opens as if these had been seen already, so that the menu is free to use. A
+        /// tutorial whose key has been set to 0 still shows.
+        bool showsTutorials = false;
+        bool offersDailyGift = false;
         /// Empty: the built assets, and a temporary folder.
         std::string assetFolder;
         std::string dataFolder;
