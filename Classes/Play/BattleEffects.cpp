@@ -1,0 +1,105 @@
+#include "Play/BattleEffects.h"
+
+#include "Base/Sound.h"
+#include "Base/Ui.h"
+#include "Play/Board/BrelvinPice.h"
+#include "Play/Lightning/StormEfx.h"
+#include "engine/actions/Actions.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/skeleton/Skeleton.h"
+
+using namespace engine;
+
+namespace effects {
+namespace {
+
+/// Starts small and faint, rises, and fades after `fadeAt` seconds.
+Node* rising(Node* node, Action* movement, float fadeAt) {
+    node->setScale(0.2F);
+    node->setOpacity(100);
+    node->runAction(movement);
+    node->runAction(act::sequence({act::delay(fadeAt), act::fadeOut(0.5F), act::removeSelf()}));
+    return node;
+}
+
+}  // namespace
+
+ParticleConfig sparkle(float seconds) {
+    ParticleConfig config = ParticleConfig::load("conf/Particles/SmallSun.plist");
+    config.startColor.base = {1, 1, 1, 0.8F};
+    config.duration = seconds;
+    config.removeWhenFinished = true;
+    return config;
+}
+
+Node* paintedSparkle(float seconds, int capacity) {
+    ParticleConfig config = sparkle(seconds);
+    config.capacity = capacity;
+    config.blend = Blend::Normal;
+    return make<ParticleSystem>(config);
+}
+
+void addBombLook(Sprite* piece) {
+    auto* aura = ui::addCentred(piece, make<Skeleton>(), {}, -1);
+    aura->load("conf/spine/play/Effect/skeleton.json", "conf/spine/play/Effect/image.atlas.txt", 0.5F);
+    aura->setColor(colors::kRed);
+    aura->setAnimation(0, "effect", true);
+}
+
+void addLaserLook(Sprite* piece, int kind) {
+    const ParticleConfig motes{.capacity = 80,
+                               .space = ParticleSpace::Relative,
+                               .angle = {360, 360},
+                               .speed = {20, 5},
+                               .radialAcceleration = {1},
+                               .life = {3.1F, 0.9F},
+                               .startSize = {15},
+                               .endSpin = {10, 10},
+                               .startColor = {{1, 0.8F, 0.1F, 1}, {1, 0.8F, 0.1F, 1}},
+                               .endColor = {{0.5F, 0.7F, 0.1F, 0.2F}, {1, 1, 0.1F, 0.2F}},
+                               .texture = MySprite::getTexttureCacle(Pic::ParticleBall)};
+    piece->add(make<ParticleSystem>(motes), {48, 48}, -1);
+    ui::addCentred(piece, MySprite::create(Pic::LaserOverlaySheet, BrelvinPice::frameOf(kind).rect));
+}
+
+void addColourBombLook(Sprite* piece) {
+    playSoundEffect(Sfx::Lightning);
+    piece->add(makeStorm<StormEfxAni5i>(), {})->initStorm(1);
+}
+
+Node* floatingNumber(Number kind, int loss, float delay) {
+    constexpr Color kGold{255, 210, 88};
+    const std::string text = (loss < 0 ? "+" : "") + std::to_string(-std::int64_t{loss});
+    Label* label =
+        ui::label(text, 42, {.color = kind == Number::Hp ? colors::kRed : kGold, .outline = colors::kBlack});
+    Action* movement =
+        act::together({act::moveBy(1.9F, {0, 120}), act::scaleTo(0.5F, 1.1F), act::fadeIn(0.5F)});
+    return rising(label, act::sequence({act::delay(delay), movement}), delay + 1);
+}
+
+Node* powerUpIcon(PowerUp powerUp) {
+    const Pic picture = powerUp == PowerUp::Heal      ? Pic::Heal
+                        : powerUp == PowerUp::Defense ? Pic::DefenseUp
+                                                      : Pic::AttackUp;
+    return rising(ui::picture(picture),
+                  act::together({act::moveBy(2, {0, 150}), act::scaleTo(1, 2), act::fadeIn(0.5F)}), 1.5F);
+}
+
+Node* noMovesSign(std::function<void()> onGone) {
+    Node* sign = ui::scaled(ui::picture(Pic::NoMovesSign), 0.2F);
+    sign->runAction(act::sequence({act::scaleTo(0.5F, 1.2F), act::delay(1), act::scaleTo(0.5F, 0.5F),
+                                   act::fadeOut(0.25F), act::call(std::move(onGone))}));
+    return sign;
+}
+
+Node* hintArrow(int side) {
+    constexpr Vec2 kNear{0, 50};
+    constexpr Vec2 kFar{0, 70};
+    auto* pivot = make<Node>();
+    pivot->setRotation(static_cast<float>(side) * 90);
+    pivot->add(ui::picture(Pic::HintArrow), kNear)
+        ->runAction(act::forever(act::sequence({act::moveTo(0.5F, kFar), act::moveTo(0.5F, kNear)})));
+    return pivot;
+}
+
+}  // namespace effects

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Play/FightRules.h"
+#include "engine/particles/ParticleConfig.h"
+
+namespace engine {
+class Node;
+class Sprite;
+}  // namespace engine
+
+// The battle's small showpieces, ready to be placed. Each that has an end removes itself.
+namespace effects {
+
+/// The white glitter of the battle's one emitter file.
+engine::ParticleConfig sparkle(float seconds);
+/// The same, painted on instead of added as light, and with room for `capacity` particles.
+engine::Node* paintedSparkle(float seconds, int capacity);
+
+/// These three go on the piece.
+void addBombLook(engine::Sprite* piece);
+void addLaserLook(engine::Sprite* piece, int kind);
+void addColourBombLook(engine::Sprite* piece);
+
+enum class Number { Hp, Defense };
+/// A loss that rises and fades; a negative one reads as a gain.
+engine::Node* floatingNumber(Number kind, int loss, float delay);
+engine::Node* powerUpIcon(PowerUp powerUp);
+
+engine::Node* noMovesSign(std::function<void()> onGone);
+/// Bobs at the given side of where it is placed, pointing there. 0 is above, and the rest go clockwise.
+engine::Node* hintArrow(int side);
+
+}  // namespace effects

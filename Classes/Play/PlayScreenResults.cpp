@@ -1,0 +1,76 @@
+// The popups that end a battle, and where their buttons lead.
+
+#include "Base/AppManager.h"
+#include "Base/CommonDialog.h"
+#include "Base/Toast.h"
+#include "Dialog/GameResultDialog.h"
+#include "FBHelper/AdvHelper.h"
+#include "Model/GameManager.h"
+#include "ParserData/Res.h"
+#include "Play/PlayScreen.h"
+
+using namespace engine;
+
+namespace {
+
+void offerMana() {
+    const auto buy = [] {
+        // LATER(shop): ShopListMana::create()->show();
+    };
+    CommonDialog2::create("Mana", "You not enough mana to play, Do you want to buy mana?", "Buy", buy,
+                          "Close", nullptr)
+        ->show();
+}
+
+}  // namespace
+
+void PlayScreen::showResult(Outcome outcome) {
+    BaseDialog* popup = outcome == Outcome::Win ? winPopup() : lossPopup();
+    popup->show();
+    if (!tutorial_) {
+        AdvHelper::showFull();
+    } else if (outcome == Outcome::Win) {
+        // LATER(tutorial): TutorialManager::getInstance()->showTutReTutplay(popup);
+    }
+}
+
+BaseDialog* PlayScreen::winPopup() {
+    if (online_)
+        return GameResultDialog::createOnlineWin(collected_, fight::kVersusWinExperience,
+                                                 whileLive([this] { finish(); }));
+    if (tutorial_) {
+        collected_.clear();
+        return GameResultDialog::createTutorial(collected_);
+    }
+    const auto replay = [this] {
+        if (!payForReplay()) offerMana();
+    };
+    const auto next = [this] {
+        AppManager::getInstance()->setLevelGame(level_ + 1);
+        finish();
+    };
+    return GameResultDialog::createWin(level_, collected_, static_cast<int>(clock_),
+                                       fight::winExperience(level_), whileLive(replay), whileLive(next));
+}
+
+BaseDialog* PlayScreen::lossPopup() {
+    if (online_)
+        return GameResultDialog::createOnlineLose(collected_, fight::kLossExperience,
+                                                  whileLive([this] { finish(); }));
+    const auto replay = [this] {
+        if (!payForReplay()) Toast::show(Res::getString(Txt::NotEnoughMana), 1.5F);
+    };
+    const auto heroes = [this] {
+        finish();
+        // LATER(heroes): AppManager::getInstance()->switchScreenWithAni(HeroScreen::create());
+    };
+    return GameResultDialog::createLose(level_, fight::kLossExperience, whileLive(replay), whileLive(heroes));
+}
+
+/// Starts the battle again, or leaves it when the mana is short.
+bool PlayScreen::payForReplay() {
+    if (!isOver()) return true;
+    const bool paid = GameManager::Instance()->addMana(-kManaPerBattle);
+    paid ? rePlay() : finish();
+    return paid;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Random.h"
+
+class GameDriver;
+
+// Each command prints a line of JSON last, and answers the program's exit code.
+
+struct BatchOptions {
+    int count = 100;
+    std::uint64_t seed = 1;
+};
+
+/// Level battles over all heroes and bosses, disturbed at random moments.
+int playBattles(const BatchOptions& options);
+
+/// Runs `count` battles, each in a game of its own with a seed of its own, and reports those that throw.
+int runBatch(const BatchOptions& options, void (*battle)(GameDriver& game, engine::Random& dice));
+
+/// Plays the battle on screen to its result popup, with pauses, items, wrong swaps and stray touches.
+void playUnruly(GameDriver& game, engine::Random& dice);

@@ -1,0 +1,29 @@
+#include <CLI/CLI.hpp>
+
+#include "Playtest.h"
+
+int main(int argc, char** argv) {
+    CLI::App app("Plays Corvatide without a window, by touch, to find what is wrong with it.");
+    app.require_subcommand(1);
+    int exitCode = 0;
+
+    BatchOptions batch;
+    const auto addBatch = [&](const char* name, const char* about, int (*run)(const BatchOptions&)) {
+        CLI::App* command = app.add_subcommand(name, about);
+        command->add_option("--count", batch.count, "How many")->check(CLI::PositiveNumber);
+        command->add_option("--seed", batch.seed, "The first one's seed; the others count up from it");
+        command->callback([&, run] { exitCode = run(batch); });
+    };
+    addBatch("battles", "Level battles with pauses, items, wrong swaps and replays; none may hang",
+             playBattles);
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return app.exit(error);
+    } catch (const std::exception& error) {
+        std::fprintf(stderr, "corvatide-playtest: %s\n", error.what());
+        return 1;
+    }
+    return exitCode;
+}
