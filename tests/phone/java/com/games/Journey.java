@@ -1,0 +1,73 @@
+package com.games;
+
+import com.games.activities.GameActivity;
+import com.games.helper.ads.AdsHelper;
+import com.games.helper.fb.FBHelper;
+import com.games.helper.fir.FIRDatabaseHelper;
+import com.games.helper.game.GGHelper;
+import com.games.helper.game.GameHelper;
+
+/** Does with the library what the app would: loads it, runs it on one thread, and calls it from another. */
+final class Journey {
+    static void run(String library, String assets, String data) {
+        System.load(library);
+        Calls.note((Object) GameActivity.surfaceAttributes());
+        onThread("game", () -> play(assets, data));
+    }
+
+    private static void play(String assets, String data) {
+        Calls.note(GameActivity.start(assets, data, "en", "{\"httpPort\": 0}", 0, 0));
+        String settings = "{\"adTexts\": [\"\", \"unit\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\"]}";
+        GameActivity.start(assets, data, "en", settings, 0, 0);
+        for (int frame = 0; frame < 150; frame++) GameActivity.frame(1f / 60);
+
+        GameActivity.touch(0, 1, 1);
+        GameActivity.touch(3, 1, 1);
+        GameActivity.resize(720, 1200);
+        GameActivity.type("x");
+        GameActivity.backspace();
+        GameActivity.pressBack();
+        GameActivity.setInBackground(true);
+        GameActivity.setInBackground(false);
+
+        onThread("services", Journey::sendEveryCallback);
+        Calls.note("sent");
+        Calls.note(GameActivity.frame(1f / 60), GameActivity.wantsKeyboard());
+        GameActivity.stop();
+    }
+
+    private static void sendEveryCallback() {
+        AdsHelper.enableAds(1);
+        AdsHelper.onShowFull(7, 0);
+        AdsHelper.onShowGift(6, 0);
+        AdsHelper.onShowBanner(1, 0);
+        AdsHelper.onShowNative(1, 0);
+        FBHelper.onLogin(1, "id", null, "name", null);
+        FBHelper.onGameinvite("a|b");
+        FBHelper.onGetScores(1, "{}");
+        FBHelper.onSubmitScore(41);
+        FBHelper.onLike(true);
+        FBHelper.onAppinvite(true);
+        FBHelper.onGameChallenge("a");
+        FIRDatabaseHelper.onConfigAds("more \uD83D\uDC26", "1,0", "list", 4, 5, 6, 7, (1L << 32) + 8, 9, 10, "", 12);
+        FIRDatabaseHelper.onconfigPlay(150, 250, 35, 110, 120, 130);
+        FIRDatabaseHelper.addGiftCode("tide", 1, 2, 3, 4, 5, 6, 7, 0);
+        FIRDatabaseHelper.ongetlinkHero(0, "boss", "hero");
+        FIRDatabaseHelper.ongetlinkLevel(69, "level");
+        FIRDatabaseHelper.onEvent("", "", "", "", "", "");
+        GameHelper.onChangeNetwork(1);
+        GameHelper.setTimeSubmit(1);
+        GGHelper.onLogin(0, "a", "b", "c", "d");
+    }
+
+    private static void onThread(String name, Runnable work) {
+        Thread thread = new Thread(work, name);
+        thread.setUncaughtExceptionHandler((unused, thrown) -> Calls.note("thrown", thrown));
+        thread.start();
+        try {
+            thread.join();
+        } catch (InterruptedException interrupted) {
+            throw new IllegalStateException(interrupted);
+        }
+    }
+}
