@@ -45,11 +45,15 @@ ProgressTimer* bar(Pic fill, float percentage) {
     return anchored(made, anchor::kLeft);
 }
 
-MenuItemLabelEx* button(Node* face, OnTap onTap) {
-    return MenuItemLabelEx::create(face, [run = std::move(onTap.run)](MenuItem* item) {
+OnTap clicking(OnTap onTap) {
+    return [run = std::move(onTap.run)](MenuItem* item) {
         playSoundEffect(Sfx::Click);
         if (run) run(item);
-    });
+    };
+}
+
+MenuItemLabelEx* button(Node* face, OnTap onTap) {
+    return MenuItemLabelEx::create(face, clicking(std::move(onTap)));
 }
 
 MenuItemLabelEx* button(Pic face, OnTap onTap) {

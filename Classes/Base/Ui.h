@@ -86,6 +86,9 @@ using OnTap = engine::MenuItem::Callback;
 /// The tag of a button's caption among the children of its face.
 constexpr int kCaptionTag = 1;
 
+/// For a button that is not made here: the click, then `onTap`.
+OnTap clicking(OnTap onTap);
+
 MenuItemLabelEx* button(engine::Node* face, OnTap onTap);
 MenuItemLabelEx* button(Pic face, OnTap onTap);
 /// The caption stands at the face's centre, moved by `offset`.

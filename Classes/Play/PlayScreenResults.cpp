@@ -8,6 +8,7 @@
 #include "Model/GameManager.h"
 #include "ParserData/Res.h"
 #include "Play/PlayScreen.h"
+#include "Screen/HeroScreen.h"
 
 using namespace engine;
 
@@ -62,7 +63,7 @@ BaseDialog* PlayScreen::lossPopup() {
     };
     const auto heroes = [this] {
         finish();
-        // LATER(heroes): AppManager::getInstance()->switchScreenWithAni(HeroScreen::create());
+        AppManager::getInstance()->switchScreenWithAni(HeroScreen::create());
     };
     return GameResultDialog::createLose(level_, fight::kLossExperience, whileLive(replay), whileLive(heroes));
 }

@@ -9,8 +9,10 @@
 #include "Model/MissionManager.h"
 #include "Play/Tutorial/TutorialManager.h"
 #include "Screen/AchievementScreen.h"
+#include "Screen/HeroScreen.h"
 #include "Screen/RankScreen.h"
 #include "Screen/SelectMapScreen.h"
+#include "Screen/SpinScreen.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -106,9 +108,7 @@ void MenuScreen::createBtnTop() {
 }
 
 void MenuScreen::createBtnBottom() {
-    createBtn(Pic::MenuHeroes, {}, {90, 80}, [] {
-        // LATER(heroes): slideTo(HeroScreen::create()).
-    });
+    createBtn(Pic::MenuHeroes, {}, {90, 80}, [] { slideTo(HeroScreen::create()); });
     createBtn(Pic::MenuRankings, {}, {270, 80}, [this] { rank(); });
     auto* achievements = createBtn(Pic::MenuAchievements, {}, {450, 80}, [this] { achievement(); });
     auto* wheel = createBtn(Pic::MenuWheel, {}, {630, 80}, [this] { spin(); });
@@ -201,5 +201,5 @@ void MenuScreen::achievement() {
 }
 
 void MenuScreen::spin() {
-    // LATER(wheel): slideTo(SpinScreen::create()).
+    slideTo(SpinScreen::create());
 }

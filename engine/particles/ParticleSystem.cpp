@@ -41,6 +41,14 @@ ParticleSystem::ParticleSystem(ParticleConfig config) : config_(std::move(config
     scheduleUpdate();
 }
 
+void ParticleSystem::restart() {
+    particles_.clear();
+    looks_.clear();
+    elapsed_ = owed_ = 0;
+    active_ = true;
+    scheduleUpdate();
+}
+
 void ParticleSystem::update(float dt) {
     age(dt);
     if (active_) emit(dt);

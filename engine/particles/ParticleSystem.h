@@ -18,6 +18,8 @@ public:
     /// Whether it still emits.
     bool active() const { return active_; }
     void stopEmitting() { active_ = false; }
+    /// Drops the particles in the air and emits afresh.
+    void restart();
     std::size_t particleCount() const { return particles_.size(); }
 
 protected:

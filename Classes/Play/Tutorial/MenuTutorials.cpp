@@ -5,6 +5,8 @@
 #include "Base/AppManager.h"
 #include "Base/Ui.h"
 #include "Model/GameManager.h"
+#include "Screen/HeroScreen.h"
+#include "Screen/HeroWidgets.h"
 #include "Screen/SelectMapScreen.h"
 
 using namespace engine;
@@ -12,21 +14,6 @@ using namespace engine;
 namespace {
 
 constexpr float kRingScale = 1.2F;
-
-/// The face of the hero screen's level-up button: an arrow, the price and a coin in a centred row.
-Node* makeLevelUpFace(int price) {
-    constexpr float kGap = 5;
-    constexpr float kRowY = 50;
-    auto* face = ui::nineSlice(Pic::UpgradeButton, {25, 25, 135, 11}, {260, 90});
-    auto* arrow = ui::picture(Pic::ArrowUp, anchor::kLeft);
-    auto* amount = ui::label(std::to_string(price), 34, {.outline = {{20, 30, 40, 220}}, .anchor = anchor::kLeft});
-    auto* coin = ui::picture(Pic::Gold, anchor::kLeft);
-    float x = (face->width() - arrow->width() - amount->width() - coin->width()) / 2 - kGap;
-    for (Node* part : std::initializer_list<Node*>{arrow, amount, coin}) {
-        x += face->add(part, {x, kRowY})->width() + kGap;
-    }
-    return face;
-}
 
 }  // namespace
 
@@ -81,7 +68,7 @@ void ResultTutorial::leaveBattle() {
 
 void HeroesTutorial::setUp() {
     addButton(ui::picture(Pic::TutorialHeroesButton), {90, 80}, [this] {
-        // LATER(heroes): AppManager::getInstance()->switchScreen(HeroScreen::create()).
+        AppManager::getInstance()->switchScreen(HeroScreen::create());
         dismiss();
     });
     textBox()->setY(kBoxMiddle);
@@ -90,7 +77,8 @@ void HeroesTutorial::setUp() {
 
 void LevelUpTutorial::setUp() {
     GameManager* game = GameManager::Instance();
-    Node* face = makeLevelUpFace(game->getGoldNeedUpLevel(game->currentHeroIndex()));
+    auto* face = make<heroui::PriceTag>(Pic::ArrowUp, Pic::Gold);
+    face->setText(std::to_string(game->getGoldNeedUpLevel(game->currentHeroIndex())));
     addButton(face, {215, 60}, [this] { onTap(); })->setVisible(false);
     textBox()->setY(kBoxMiddle);
     say(Txt::GuideLevelUp, [this] { anibutton(button()->position(), kRingScale); });
@@ -100,7 +88,6 @@ void LevelUpTutorial::onTap() {
     if (levelUp_) levelUp_();
     stopPointing();
     textBox()->setVisible(false);
-    wait(kReadingSeconds, [this] {
-        say(Txt::GuideWellDone, [this] { wait(kReadingSeconds, [this] { dismiss(); }); });
-    });
+    wait(kReadingSeconds,
+         [this] { say(Txt::GuideWellDone, [this] { wait(kReadingSeconds, [this] { dismiss(); }); }); });
 }

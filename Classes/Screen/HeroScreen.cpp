@@ -1,0 +1,125 @@
+#include "Screen/HeroScreen.h"
+
+#include "Base/AppManager.h"
+#include "Base/Ui.h"
+#include "FBHelper/AdvHelper.h"
+#include "Model/GameManager.h"
+#include "Play/Fighters/BaseHero.h"
+#include "Screen/CurrencyHeader.h"
+
+using namespace engine;
+
+namespace {
+
+constexpr int kCarouselZ = 1;
+constexpr float kPageWidth = kDesignSize.width;
+constexpr float kPageHeight = 700;
+constexpr float kSnapSeconds = 0.3F;
+constexpr int kSlowestGlide = 4;
+
+struct Stance {
+    float lift;
+    float scale;
+};
+constexpr std::array<Stance, kHeroCount> kStances{
+    {{0, 1.1F}, {-20, 1.1F}, {-20, 1.1F}, {-5, 1.1F}, {0, 1.1F}, {30, 1}, {20, 1.1F}}};
+
+Vec2 offsetOfPage(int page) {
+    return {-kPageWidth * static_cast<float>(page), 0};
+}
+
+/// A page gives way to its neighbour once the content is a third of a page from where it rests.
+int pageToSettleOn(float offsetX) {
+    const auto pageWithLead = [&](float lead) { return static_cast<int>((lead - offsetX) / kPageWidth); };
+    const bool pastNearest = offsetX < offsetOfPage(pageWithLead(kPageWidth / 2)).x;
+    return nearestHero(pageWithLead(pastNearest ? kPageWidth * 2 / 3 : kPageWidth / 3));
+}
+
+Pic burstPicture(Currency kind) {
+    if (kind == Currency::Gem) return Pic::Gem;
+    return kind == Currency::Gold ? Pic::Gold : Pic::GiftMana;
+}
+
+}  // namespace
+
+HeroScreen* HeroScreen::create() {
+    return make<HeroScreen>();
+}
+
+void HeroScreen::onCreateLayer(BaseLayer* /*layer*/) {
+    shownHero_ = targetPage_ = GameManager::Instance()->currentHeroIndex();
+    addBackground();
+    header_ = CurrencyHeader::addTo(this, HeaderForm::heroes());
+    addInfoPanel();
+    setInfoHero();
+    addCarousel();
+}
+
+void HeroScreen::addBackground() {
+    add(ui::picture(Pic::ShopBackground), kScreenCentre);
+    addChild(make<ColorLayer>(colors::kBlack.withAlpha(100)));
+}
+
+void HeroScreen::addCarousel() {
+    auto* carousel = add(make<ScrollView>(Size{kPageWidth, kPageHeight}), {0, 515}, kCarouselZ);
+    carousel->setDirection(ScrollView::Direction::Horizontal);
+    carousel->setContentSize({kHeroCount * kPageWidth, kPageHeight});
+    carousel->setContentOffset(offsetOfPage(shownHero_));
+    carousel->setDelegate(this);
+
+    fighters_.clear();
+    for (int hero = 0; hero < kHeroCount; ++hero) {
+        const float x = kPageWidth / 2 - offsetOfPage(hero).x;
+        const auto [lift, scale] = kStances[hero];
+        carousel->add(ui::picture(Pic::HeroPedestal), {x, 100});
+        BaseHero* fighter = Util::reScaleSprite(BaseHero::createHero(Side::Left, false, hero, scale));
+        fighters_.push_back(carousel->add(fighter, {x, 115 + lift}));
+    }
+}
+
+void HeroScreen::onLayerCreated() {
+    BaseScreen::onLayerCreated();
+    offerLevelUpTutorial();
+}
+
+void HeroScreen::onUpdate(float dt) {
+    BaseScreen::onUpdate(dt);
+    moveSparkles(dt);
+}
+
+void HeroScreen::onDesTroyLayer() {
+    BaseScreen::onDesTroyLayer();
+    AdvHelper::removeGiftDelegate(this);
+    sparkles_.clear();
+}
+
+void HeroScreen::updateUI(Currency kind, Vec2 start) {
+    if (!isLive()) return;
+    header_->refresh();
+    setInfoHero();
+    if (kind > Currency::None) aniadd(kind, start, burstPicture(kind));
+}
+
+void HeroScreen::aniadd(Currency kind, Vec2 /*start*/, Pic picture) {
+    if (isLive()) header_->sweep(kind, picture);
+}
+
+void HeroScreen::scrollViewDidScroll(ScrollView* view) {
+    targetPage_ = pageToSettleOn(view->contentOffset().x);
+    view->stopGlideAt(kSlowestGlide);
+}
+
+void HeroScreen::scrollViewFinishScroll(ScrollView* view) {
+    if (targetPage_ != shownHero_) {
+        shownHero_ = targetPage_;
+        if (!GameManager::Instance()->getStateLockHero(shownHero_)) chooseShownHero();
+        setInfoHero();
+    }
+    const Vec2 rest = offsetOfPage(shownHero_);
+    if (view->contentOffset().x != rest.x) view->scrollTo(rest, kSnapSeconds);
+}
+
+void HeroScreen::chooseShownHero() const {
+    GameManager::Instance()->setCurrHero(shownHero_);
+    AppManager::getInstance()->player().setCurrHero(shownHero_);
+}

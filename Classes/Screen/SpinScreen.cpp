@@ -1,0 +1,240 @@
+#include "Screen/SpinScreen.h"
+
+#include "Base/Sound.h"
+#include "Base/Toast.h"
+#include "Base/Ui.h"
+#include "FBHelper/RewardedVideo.h"
+#include "Model/GameManager.h"
+#include "Screen/CurrencyHeader.h"
+#include "Screen/Wheel.h"
+#include "engine/actions/Actions.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/particles/ParticleSystem.h"
+
+using namespace engine;
+
+namespace {
+
+enum WheelZ { kWheelZ = 1, kFrameZ, kGlowZ };
+constexpr int kPrizeGlowTag = 3;
+constexpr int kPrizePictureTag = 4;
+constexpr int kPrizeAmountTag = 5;
+constexpr Color kAmountColor{101, 66, 60};
+
+void grant(const SpinGift& prize) {
+    GameManager* game = GameManager::Instance();
+    switch (prize.type) {
+        case PrizeType::Gold:
+            game->addGold(prize.value);
+            break;
+        case PrizeType::Gem:
+            game->addGem(prize.value);
+            break;
+        case PrizeType::Mana:
+            game->addMana(prize.value);
+            break;
+        case PrizeType::Item:
+            game->AddItem(prize.value, static_cast<BattleItem>(prize.subtype));
+            break;
+        case PrizeType::Card:
+            game->AddCard(prize.value, prize.subtype);
+            break;
+    }
+}
+
+Pic itemPrizePicture(BattleItem item) {
+    if (item == BattleItem::Magic) return Pic::PrizeMagic;
+    if (item == BattleItem::Health) return Pic::PrizeHealth;
+    return item == BattleItem::Shield ? Pic::PrizeShield : itemPic(item);
+}
+
+Pic prizePicture(const SpinGift& prize) {
+    switch (prize.type) {
+        case PrizeType::Gold:
+            return Pic::PrizeGold;
+        case PrizeType::Gem:
+            return Pic::PrizeGem;
+        case PrizeType::Mana:
+            return Pic::PrizeMana;
+        case PrizeType::Item:
+            return itemPrizePicture(static_cast<BattleItem>(prize.subtype));
+        case PrizeType::Card:
+            return heroCardPic(prize.subtype);
+    }
+    return Pic::EmptyIcon;
+}
+
+/// A wheel with an empty segment would take a turn and pay nothing.
+bool hasAllPrizes() {
+    return std::ssize(GameManager::Instance()->wheelPrizes()) >= wheel::kSegments;
+}
+
+}  // namespace
+
+SpinScreen* SpinScreen::create() {
+    return make<SpinScreen>();
+}
+
+// Building.
+
+void SpinScreen::onCreateLayer(BaseLayer* layer) {
+    turning_ = false;
+    addBackground();
+    createSpin(add(Util::reScaleSprite(ui::picture(Pic::DarkBackdrop)), kScreenCentre));
+    checkBtnSpin(ui::addMenu(layer));
+    addPrizePanel();
+    header_ = CurrencyHeader::addTo(this, HeaderForm::wheel());
+    header_->backButton()->setCallback([this] { back(); });
+}
+
+void SpinScreen::addBackground() {
+    dim_ = add(ui::picture(Pic::ListBackground), kScreenCentre)
+               ->add(ui::picture(Pic::DarkBackdrop), kScreenCentre);
+    dim_->setOpacity(150);
+    dim_->setVisible(false);
+}
+
+void SpinScreen::createSpin(Node* base) {
+    base->setOpacity(0);
+    const Vec2 hub{base->width() / 2, base->height() * 0.6F};
+    base->add(ui::picture(Pic::WheelFrame), hub, kFrameZ);
+    wheel_ = base->add(ui::picture(Pic::Wheel), hub, kWheelZ);
+    glow_ = base->add(ui::picture(Pic::Rays), hub + Vec2{0, 5}, kGlowZ);
+    glow_->setOpacity(0);
+    runEffectSpin(glow_);
+}
+
+void SpinScreen::runEffectSpin(Node* glow) {
+    ParticleConfig config = ParticleConfig::meteor();
+    config.capacity = 500;
+    config.texture = MySprite::getTexttureCacle(Pic::ParticleWheel);
+    config.gravity = {};
+    config.life = {1.2F};
+    config.startSize = {15, 30};
+    config.endSize = Varied<float>{0, 20};
+    // Spreads this wide switch each channel fully on or off, which gives pure, bright colours.
+    config.startColor.spread = {200, 200, 200, 1};
+    config.endColor.spread = {62, 150, 230, 1};
+    // The glow carries the stream round the rim, even while it is transparent itself.
+    stream_ = glow->add(make<ParticleSystem>(config), {glow->width() / 2, glow->height() - 20});
+    glow->runAction(act::forever(act::rotateBy(0.5F, 80)));
+}
+
+void SpinScreen::checkBtnSpin(Menu* menu) {
+    spinButton_ = MenuItemLabelEx::create(ui::picture(Pic::SpinButton));
+    menu->add(Util::reScaleSprite(spinButton_), {360, 300});
+    const Vec2 captionAt{spinButton_->width() / 2, spinButton_->height() * 0.6F};
+    spinButton_->add(ui::label(Txt::Spin, 40), captionAt, 0, ui::kCaptionTag);
+    updateBtnSpin();
+}
+
+void SpinScreen::updateBtnSpin() {
+    const bool hasTurn = GameManager::Instance()->getTurnSpin() > 0;
+    MySprite::setTexture(spinButton_->content<Sprite>(), hasTurn ? Pic::SpinButton : Pic::SpinButtonVideo);
+    spinButton_->setCallback([this, hasTurn] { hasTurn ? spin(false) : watchVideo(); });
+    spinButton_->setEnabled(hasAllPrizes());
+}
+
+void SpinScreen::addPrizePanel() {
+    prizePanel_ = Util::reScaleSprite(ui::nineSlice(Pic::PopupPanel, ui::kPanelInsets, {600, 400}));
+    add(prizePanel_, {360, 650})->setVisible(false);
+    prizePanel_->add(ui::label(Txt::Rewards, 30, {.color = ui::kTitleYellow, .anchor = anchor::kTop}),
+                     {300, 370});
+}
+
+void SpinScreen::onLayerCreated() {
+    BaseScreen::onLayerCreated();
+    AdvHelper::showBanner();
+}
+
+void SpinScreen::onDesTroyLayer() {
+    BaseScreen::onDesTroyLayer();
+    AdvHelper::hideBanner();
+    AdvHelper::removeGiftDelegate(this);
+}
+
+void SpinScreen::updateUI(Currency /*kind*/, Vec2 /*start*/) {
+    if (isLive()) header_->refresh();
+}
+
+// A turn.
+
+void SpinScreen::spin(bool free) {
+    if (!isLive() || turning_ || !hasAllPrizes()) return;
+    turning_ = true;
+    playSoundEffect(Sfx::WheelSpin);
+    const int tenths = ruleRandom().between(wheel::kShortestTurn, wheel::kLongestTurn);
+    const auto degrees = static_cast<float>(wheel::degreesOfTurn(tenths));
+    wheel_->runAction(act::sequence({act::rotateBy(static_cast<float>(tenths) / 10, degrees, ease::sineOut),
+                                     act::call([this, free] { stopSpin(free); })}));
+    spinButton_->setEnabled(false);
+    header_->backButton()->setEnabled(false);
+    stream_->setVisible(false);
+    stream_->stopEmitting();
+    stopEffectGift();
+}
+
+void SpinScreen::stopSpin(bool free) {
+    turning_ = false;
+    header_->backButton()->setEnabled(true);
+    if (!free) GameManager::Instance()->subTurnSpin();
+    updateBtnSpin();
+    handleGetItem();
+}
+
+int SpinScreen::getValue() {
+    const int segment = wheel::segmentAt(wheel_->rotation());
+    wheel_->setRotation(static_cast<float>(segment * wheel::kSegmentDegrees));
+    return segment;
+}
+
+void SpinScreen::handleGetItem() {
+    playSoundEffect(Sfx::Prize);
+    SpinGift prize = GameManager::Instance()->wheelPrizes()[getValue()];
+    if (prize.type == PrizeType::Card) prize.subtype = ruleRandom().below(kHeroCount);
+    grant(prize);
+    runEffectGift(prize);
+}
+
+void SpinScreen::watchVideo() {
+    offerRewardedVideo(this);
+}
+
+void SpinScreen::onShowGift(AdEvent type, int /*value*/) {
+    if (type == AdEvent::Rewarded) spin(true);
+    if (isUnavailable(type)) Toast::show("No Video Available", 1.5F);
+}
+
+// The prize.
+
+void SpinScreen::runEffectGift(const SpinGift& prize) {
+    prizePanel_->setVisible(true);
+    ui::addCentred(prizePanel_, ui::picture(prizePicture(prize), anchor::kRight), {-10, -20}, 0,
+                   kPrizePictureTag);
+    Label* amount =
+        ui::label(format("+ %d", prize.value), 40, {.color = kAmountColor, .anchor = anchor::kLeft});
+    ui::addCentred(prizePanel_, amount, {10, -20}, 0, kPrizeAmountTag);
+    dim_->setVisible(true);
+    glow_->setOpacity(255);
+    glow_->runAction(act::forever(act::rotateBy(2.5F, 90)), kPrizeGlowTag);
+}
+
+void SpinScreen::stopEffectGift() {
+    prizePanel_->removeChildByTag(kPrizePictureTag);
+    prizePanel_->removeChildByTag(kPrizeAmountTag);
+    prizePanel_->setVisible(false);
+    dim_->setVisible(false);
+    glow_->setOpacity(0);
+    glow_->stopAction(kPrizeGlowTag);
+}
+
+bool SpinScreen::onTouchBegan(const Touch& /*touch*/) {
+    if (prizePanel_->visible()) {
+        stream_->restart();
+        stream_->setVisible(true);
+        stopEffectGift();
+        updateUI(Currency::None, {});
+    }
+    return true;
+}

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "Base/BaseScreen.h"
+#include "FBHelper/AdDelegates.h"
+
+class CurrencyHeader;
+struct SpinGift;
+
+namespace engine {
+class Menu;
+class MenuItem;
+class ParticleSystem;
+}  // namespace engine
+
+/// The lucky wheel: one turn a day, and more for videos. A turn is used, and its prize paid, as the wheel
+/// stops.
+class SpinScreen : public BaseScreen, public AdsGiftDelegate {
+public:
+    static SpinScreen* create();
+
+    void onCreateLayer(BaseLayer* layer) override;
+    void onLayerCreated() override;
+    void onDesTroyLayer() override;
+    void updateUI(Currency kind, engine::Vec2 start) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+    void onShowGift(AdEvent type, int value) override;
+
+    /// A free turn uses none of the player's own. Does nothing while the wheel turns.
+    void spin(bool free);
+    void watchVideo();
+    void back() { finish(); }
+
+private:
+    void addBackground();
+    void createSpin(engine::Node* base);
+    void runEffectSpin(engine::Node* glow);
+    void checkBtnSpin(engine::Menu* menu);
+    void updateBtnSpin();
+    void addPrizePanel();
+
+    void stopSpin(bool free);
+    /// The index of the prize under the marker.
+    int getValue();
+    void handleGetItem();
+    void runEffectGift(const SpinGift& prize);
+    void stopEffectGift();
+
+    bool turning_ = false;
+
+    // The layer owns these; they are good while the screen is live.
+    CurrencyHeader* header_ = nullptr;
+    engine::Node* dim_ = nullptr;
+    engine::Node* wheel_ = nullptr;
+    engine::Node* glow_ = nullptr;
+    engine::ParticleSystem* stream_ = nullptr;
+    engine::MenuItem* spinButton_ = nullptr;
+    engine::Node* prizePanel_ = nullptr;
+};
