@@ -15,6 +15,10 @@ constexpr float kStarInterval = 0.4F;
 constexpr float kStarFlight = 0.2F;
 constexpr float kShakeStep = 0.02F;
 
+float topOf(const Node* panel) {
+    return panel->y() + panel->height() / 2;
+}
+
 }  // namespace
 
 void GameResultDialog::initPopup(Size size, Vec2 position) {
@@ -26,7 +30,7 @@ void GameResultDialog::initPopup(Size size, Vec2 position) {
 }
 
 void GameResultDialog::addVictory(int raysZ, int bannerZ) {
-    Sprite* rays = add(ui::picture(Pic::Rays), {360, panel_->bounds().maxY() - 30}, raysZ);
+    Sprite* rays = add(ui::picture(Pic::Rays), {360, topOf(panel_) - 30}, raysZ);
     rays->runAction(act::forever(act::rotateBy(1, 80)));
     addBanner(Pic::VictoryBanner, 10, bannerZ);
 }
@@ -41,8 +45,7 @@ void GameResultDialog::addDefeat(float bannerLift) {
 }
 
 void GameResultDialog::addBanner(Pic picture, float lift, int z) {
-    // From the panel's real top, which lies lower in a tall view, where the panel is counter-scaled.
-    add(Util::reScaleSprite(ui::picture(picture, anchor::kBottom)), {360, panel_->bounds().maxY() + lift}, z);
+    add(Util::reScaleSprite(ui::picture(picture, anchor::kBottom)), {360, topOf(panel_) + lift}, z);
 }
 
 void GameResultDialog::addButton(Pic face, Txt caption, float x, Handler handler) {

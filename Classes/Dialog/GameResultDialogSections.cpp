@@ -1,5 +1,6 @@
 // The result popup's reward row and its report on the targets.
 
+#include <algorithm>
 #include <array>
 
 #include "Base/AppManager.h"
@@ -102,12 +103,14 @@ Node* GameResultDialog::getMissionNode(int target, int result, RewardKind kind, 
     const bool timed = kind == RewardKind::Time;
     std::string tally = format("%d/%d", result, target);
     if (timed) tally += " " + Res::getString(Txt::Seconds);
-    Label* label = ui::label(tally, 21, {.color = sections::kBlue, .anchor = anchor::kLeft, .lineWidth = 60});
+    Label* label = ui::label(tally, 21, {.color = sections::kBlue, .anchor = anchor::kLeft});
     node->add(label, {65, 45}, 2);
     if (timed ? result <= target : result >= target) {
         label->setTextColor(kMetGreen);
         label->setOutline(kMetOutline, 2);
-        node->add(ui::picture(Pic::CheckSmall, anchor::kLeft), {122, 45});
+        // A time is too long for the usual place, and wrapping would split one of its numbers.
+        const float checkX = std::max(122.F, label->bounds().maxX() + 4);
+        node->add(ui::picture(Pic::CheckSmall, anchor::kLeft), {checkX, 45});
     }
     return node;
 }

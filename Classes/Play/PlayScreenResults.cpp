@@ -4,6 +4,7 @@
 #include "Base/CommonDialog.h"
 #include "Base/Toast.h"
 #include "Dialog/GameResultDialog.h"
+#include "Dialog/ShopList.h"
 #include "FBHelper/AdvHelper.h"
 #include "Model/GameManager.h"
 #include "ParserData/Res.h"
@@ -15,9 +16,7 @@ using namespace engine;
 namespace {
 
 void offerMana() {
-    const auto buy = [] {
-        // LATER(shop): ShopListMana::create()->show();
-    };
+    const auto buy = [] { ShopListMana::create()->show(); };
     CommonDialog2::create("Mana", "You not enough mana to play, Do you want to buy mana?", "Buy", buy,
                           "Close", nullptr)
         ->show();

@@ -3,7 +3,12 @@
 #include "Base/AppManager.h"
 #include "Base/Sound.h"
 #include "Base/Ui.h"
+#include "Dialog/DailyGiftDialog.h"
+#include "Dialog/GiftCodeDialog.h"
 #include "Dialog/MenuSettingDialog.h"
+#include "Dialog/OnlineGiftDialog.h"
+#include "Dialog/ProfileDia.h"
+#include "Dialog/ShopScreen.h"
 #include "FBHelper/AdvHelper.h"
 #include "Model/GameManager.h"
 #include "Model/MissionManager.h"
@@ -54,9 +59,7 @@ void MenuScreen::addAvatarBlock() {
     const PlayerModel& player = AppManager::getInstance()->player();
     auto* panel = add(Util::reScaleSprite(ui::picture(Pic::MenuAvatarPanel, anchor::kTopLeft)), {3, 1110});
 
-    auto* avatar = Util::reScaleSprite(ui::button(Pic::MenuAvatar, [] {
-        // LATER(profile): ProfileDia::create()->show().
-    }));
+    auto* avatar = Util::reScaleSprite(ui::button(Pic::MenuAvatar, [] { ProfileDia::create()->show(); }));
     menu_->add(avatar, {avatar->width() / 2 + 15, 1100 - panel->height() / 2});
     ui::addCentred(avatar, ui::picture(Pic::MenuAvatarRing));
 
@@ -71,9 +74,8 @@ void MenuScreen::addAvatarBlock() {
 void MenuScreen::addLandmarks() {
     addLandmark(Pic::MenuPlay, Pic::CaptionPlateWide, 100, Txt::Play, {560, 480},
                 [] { slideTo(SelectMapScreen::create()); });
-    addLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop, {120, 650}, [] {
-        // LATER(shop): slideTo(ShopScreen::create(0)).
-    });
+    addLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop, {120, 650},
+                [] { slideTo(ShopScreen::create()); });
     auto* versus = addLandmark(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus, {460, 860}, [] {
         // LATER(versus): checkGotopvp.
     });
@@ -181,15 +183,15 @@ void MenuScreen::setting() {
 }
 
 void MenuScreen::dailyGift() {
-    // LATER(gifts): DailyGiftDialog::create()->show().
+    DailyGiftDialog::create()->show();
 }
 
 void MenuScreen::onlineGift() {
-    // LATER(gifts): OnlineGiftDialog::create()->show().
+    OnlineGiftDialog::create()->show();
 }
 
 void MenuScreen::giftCode() {
-    // LATER(gifts): GiftCodeDialog::create()->show().
+    GiftCodeDialog::create()->show();
 }
 
 void MenuScreen::rank() {
