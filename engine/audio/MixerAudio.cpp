@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,14 @@ constexpr int kForever = -1;
 
 int toLevel(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.F, 1.F) * MIX_MAX_VOLUME));
+}
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+/// Without a sound card ALSA fills the terminal with its search for one. The log says all that matters.
+void quietenAlsa() {
+    void* setHandler = dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler");
+    if (setHandler) reinterpret_cast<int (*)(decltype(&ignoreAlsaError))>(setHandler)(&ignoreAlsaError);
 }
 
 /// The open device and what is decoded for it. It lives on the sound thread.
@@ -201,6 +210,7 @@ private:
 }  // namespace
 
 std::shared_ptr<Audio> makeMixerAudio() {
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) return std::make_shared<MixerAudio>();
     log("audio: no sound system (%s), running silent", SDL_GetError());
     return std::make_shared<SilentAudio>();

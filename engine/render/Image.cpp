@@ -12,6 +12,9 @@ constexpr unsigned kLargestSide = 4096;
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegStart = "\xff\xd8";
 
+// The library keeps unguarded use counts, and shares pixel formats between surfaces.
+std::mutex gLibraryMutex;
+
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
@@ -75,8 +78,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     if (!measure(bytes)) return std::nullopt;
     const bool isPng = bytes.starts_with(kPngStart);
 
-    static std::mutex decoderMutex;  // each load bumps an unguarded use count inside the library
-    std::unique_lock lock(decoderMutex);
+    const std::lock_guard lock(gLibraryMutex);
     prepareDecoders();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
@@ -96,6 +98,7 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 }
 
 bool Image::savePng(const std::string& path) const {
+    const std::lock_guard lock(gLibraryMutex);
     prepareDecoders();
     std::vector<Color> copy = pixels;
     const Surface surface(
