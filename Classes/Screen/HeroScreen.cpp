@@ -28,11 +28,11 @@ Vec2 offsetOfPage(int page) {
     return {-kPageWidth * static_cast<float>(page), 0};
 }
 
-/// A page gives way to its neighbour once the content is a third of a page from where it rests.
-int pageToSettleOn(float offsetX) {
-    const auto pageWithLead = [&](float lead) { return static_cast<int>((lead - offsetX) / kPageWidth); };
-    const bool pastNearest = offsetX < offsetOfPage(pageWithLead(kPageWidth / 2)).x;
-    return nearestHero(pageWithLead(pastNearest ? kPageWidth * 2 / 3 : kPageWidth / 3));
+/// A third of a page is enough to turn it, in the direction that the content has moved from `shownPage`.
+int pageToSettleOn(float offsetX, int shownPage) {
+    const bool forward = offsetX < offsetOfPage(shownPage).x;
+    const float lead = forward ? kPageWidth * 2 / 3 : kPageWidth / 3;
+    return nearestHero(static_cast<int>((lead - offsetX) / kPageWidth));
 }
 
 Pic burstPicture(Currency kind) {
@@ -105,7 +105,7 @@ void HeroScreen::aniadd(Currency kind, Vec2 /*start*/, Pic picture) {
 }
 
 void HeroScreen::scrollViewDidScroll(ScrollView* view) {
-    targetPage_ = pageToSettleOn(view->contentOffset().x);
+    targetPage_ = pageToSettleOn(view->contentOffset().x, shownHero_);
     view->stopGlideAt(kSlowestGlide);
 }
 

@@ -22,6 +22,9 @@ constexpr float kChimeDelay = 0.8F;
 constexpr int kBehindHeroZ = 0;
 constexpr int kBeforeHeroZ = 20;
 constexpr int kLightZ = 50;
+constexpr ColorF kGold{0.9F, 0.62F, 0.2F, 1};
+/// A hundred lights lie on top of each other; any brighter and they burn the hero out.
+constexpr ColorF kFaintGold{0.045F, 0.03F, 0.012F, 1};
 
 /// Null for a hero with nothing to show.
 const char* previewAnimation(const UIHeroConfig& look) {
@@ -45,6 +48,7 @@ ParticleSystem* makeSparkle() {
     config.startSize.base = 30;
     config.life = {1.1F, 0.6F};
     config.emissionRate = 80;
+    config.startColor = {kGold};
     return make<ParticleSystem>(config);
 }
 
@@ -56,6 +60,7 @@ ParticleSystem* makeRisingLight() {
     config.life = {0.55F};
     config.startSize = {240};
     config.endSize = Varied<float>{320};
+    config.startColor = {kFaintGold};
     config.removeWhenFinished = true;
     return make<ParticleSystem>(config);
 }
