@@ -9,6 +9,7 @@
 #include "Play/Fighters/BaseHero.h"
 #include "Play/Hud/GoalPanel.h"
 #include "engine/core/Random.h"
+#include "Play/Tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -65,7 +66,7 @@ void PlayScreen::onCreate() {
 
 void PlayScreen::onLayerCreated() {
     BaseScreen::onLayerCreated();
-    // LATER(tutorial): if (tutorial_) TutorialManager::getInstance()->showTutorialplayscreen(this);
+    if (tutorial_) TutorialManager::getInstance()->showTutorialplayscreen(this);
 }
 
 void PlayScreen::onDestroy() {

@@ -10,6 +10,7 @@
 #include "ParserData/Res.h"
 #include "Play/PlayScreen.h"
 #include "Screen/HeroScreen.h"
+#include "Play/Tutorial/TutorialManager.h"
 
 using namespace engine;
 
@@ -30,7 +31,7 @@ void PlayScreen::showResult(Outcome outcome) {
     if (!tutorial_) {
         AdvHelper::showFull();
     } else if (outcome == Outcome::Win) {
-        // LATER(tutorial): TutorialManager::getInstance()->showTutReTutplay(popup);
+        TutorialManager::getInstance()->showTutReTutplay(popup);
     }
 }
 

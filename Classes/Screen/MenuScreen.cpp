@@ -20,6 +20,11 @@
 #include "Screen/SpinScreen.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
+#include "Dialog/ProfileDia.h"
+#include "Dialog/ShopScreen.h"
+#include "Dialog/DailyGiftDialog.h"
+#include "Dialog/OnlineGiftDialog.h"
+#include "Dialog/GiftCodeDialog.h"
 
 using namespace engine;
 
@@ -46,9 +51,8 @@ Node* makeExperienceBar(int level) {
 void MenuScreen::onCreateLayer(BaseLayer* layer) {
     layer->add(ui::picture(Pic::MenuBackground), kScreenCentre);
     header_ = CurrencyHeader::addTo(this, HeaderForm::menu());
-    menu_ = make<Menu>();
     addAvatarBlock();
-    layer->addChild(menu_);
+    menu_ = ui::addMenu(layer);
     addLandmarks();
     createBtnTop();
     createBtnBottom();
@@ -57,31 +61,31 @@ void MenuScreen::onCreateLayer(BaseLayer* layer) {
 
 void MenuScreen::addAvatarBlock() {
     const PlayerModel& player = AppManager::getInstance()->player();
-    auto* panel = add(Util::reScaleSprite(ui::picture(Pic::MenuAvatarPanel, anchor::kTopLeft)), {3, 1110});
+    // The panel carries the rest, so that the block holds together in a stretched view.
+    Node* panel = add(Util::reScaleSprite(ui::picture(Pic::MenuAvatarPanel, anchor::kTopLeft)), {3, 1110});
 
-    auto* avatar = Util::reScaleSprite(ui::button(Pic::MenuAvatar, [] { ProfileDia::create()->show(); }));
-    menu_->add(avatar, {avatar->width() / 2 + 15, 1100 - panel->height() / 2});
+    auto* avatar = ui::button(Pic::MenuAvatar, [] { ProfileDia::create()->show(); });
+    ui::addMenu(panel, 1)->add(avatar, {avatar->width() / 2 + 12, panel->height() / 2 - 10});
     ui::addCentred(avatar, ui::picture(Pic::MenuAvatarRing));
 
     const Vec2 beside = avatar->position() + Vec2(avatar->width() * 0.55F, 0);
-    add(Util::reScaleSprite(
-            ui::outlined(player.displayName, 26, {.anchor = anchor::kLeft, .box = {200, 30}})),
-        beside - Vec2(0, avatar->height() / 4));
-    add(Util::reScaleSprite(makeExperienceBar(player.playerLevel)),
-        beside + Vec2(0, avatar->height() * 0.22F));
+    Node* name = ui::outlined(player.displayName, 26, {.anchor = anchor::kLeft, .box = {200, 30}});
+    panel->add(name, beside - Vec2(0, avatar->height() / 4));
+    panel->add(makeExperienceBar(player.playerLevel), beside + Vec2(0, avatar->height() * 0.22F));
 }
 
 void MenuScreen::addLandmarks() {
     addLandmark(Pic::MenuPlay, Pic::CaptionPlateWide, 100, Txt::Play, {560, 480},
                 [] { slideTo(SelectMapScreen::create()); });
-    addLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop, {120, 650},
-                [] { slideTo(ShopScreen::create()); });
+    addLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop, {120, 650}, [] {
+        slideTo(ShopScreen::create());
+    });
     auto* versus = addLandmark(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus, {460, 860}, [] {
         // LATER(versus): checkGotopvp.
     });
     versus->setDisabledColor(colors::kWhite);
     versus->setEnabled(false);
-    add(ui::label("COMING SOON", 30), versus->position(), kComingSoonZ);
+    add(Util::reScaleSprite(ui::label("COMING SOON", 30)), versus->position(), kComingSoonZ);
 }
 
 MenuItem* MenuScreen::addLandmark(Pic picture, Pic plate, float plateY, Txt caption, Vec2 position,

@@ -13,6 +13,7 @@
 #include "Play/Tutorial/TutorialManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
+#include "Play/PlayScreen.h"
 
 using namespace engine;
 
@@ -107,15 +108,19 @@ void SelectMapScreen::addLevel(int level, const MapSelect& place, int unlocked) 
         scrollToShow(at.y);
     }
     if ((level + 1) % kLevelsPerBoss == 0) createBoss(at);
-    scroll_->add(ui::label(std::to_string(place.id + 1LL), 25), at - Vec2(0, 30));
+    addBeside(ui::label(std::to_string(place.id + 1LL), 25), at, {0, -30});
 }
 
 void SelectMapScreen::addStars(int count, Vec2 node) {
     constexpr std::array<Vec2, kMaxStars> kPlaces{{{-25, 35}, {0, 50}, {25, 35}}};
     for (int i = 0; i < std::min(count, kMaxStars); ++i) {
-        scroll_->add(Util::reScaleSprite(ui::picture(Pic::SmallStar)), node + kPlaces[i],
-                     i == 1 ? kMiddleStarZ : 0);
+        addBeside(ui::picture(Pic::SmallStar), node, kPlaces[i], i == 1 ? kMiddleStarZ : 0);
     }
+}
+
+void SelectMapScreen::addBeside(Node* ornament, Vec2 node, Vec2 offset, int z) {
+    const Vec2 scale = Util::reScaleSprite(ornament)->scale();
+    scroll_->add(ornament, node + Vec2(offset.x * scale.x, offset.y * scale.y), z);
 }
 
 void SelectMapScreen::scrollToShow(float y) {
@@ -223,10 +228,10 @@ void SelectMapScreen::goPlayScreen(int level) {
         const auto item = static_cast<BattleItem>(slot);
         app->player().slots[slot] = {item, game->getItem(item)};
     }
-    // LATER(battle): app->switchScreen(PlayScreen::create(level, 0)).
+    app->switchScreen(PlayScreen::create(level));
     FIRHelper::getInstance()->logEvent("play_map", level);
 }
 
 void SelectMapScreen::tutorial() {
-    // LATER(battle): AppManager::getInstance()->switchScreen(PlayScreen::create(-1, 0)).
+    AppManager::getInstance()->switchScreen(PlayScreen::create(PlayScreen::kTutorialLevel));
 }

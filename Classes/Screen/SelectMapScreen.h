@@ -43,6 +43,8 @@ private:
     void createListMap();
     void addLevel(int level, const MapSelect& place, int unlocked);
     void addStars(int count, engine::Vec2 node);
+    /// The offset is counter-scaled along with the node, so that the two stay together in any view.
+    void addBeside(engine::Node* ornament, engine::Vec2 node, engine::Vec2 offset, int z = 0);
     void createBoss(engine::Vec2 /*node*/) {}
     void scrollToShow(float y);
 

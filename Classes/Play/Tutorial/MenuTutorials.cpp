@@ -8,6 +8,7 @@
 #include "Screen/HeroScreen.h"
 #include "Screen/HeroWidgets.h"
 #include "Screen/SelectMapScreen.h"
+#include "Play/PlayScreen.h"
 
 using namespace engine;
 
@@ -43,7 +44,7 @@ void MapTutorial::setUp() {
 void MapTutorial::startBattle() {
     AppManager* app = AppManager::getInstance();
     BaseScreen* map = app->currentScreen();
-    // LATER(battle): app->switchScreen(PlayScreen::create(PlayScreen::kTutorialLevel)).
+    app->switchScreen(PlayScreen::create(PlayScreen::kTutorialLevel));
     dismiss();
     // The battle then returns to the menu, where the next tutorial waits.
     app->finishScreen(map);

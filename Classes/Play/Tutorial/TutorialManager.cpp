@@ -5,6 +5,7 @@
 #include "Play/Tutorial/MenuTutorials.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Store.h"
+#include "Play/Tutorial/BattleTutorial.h"
 
 using namespace engine;
 
@@ -41,9 +42,9 @@ bool TutorialManager::showTutorialClickSelectmap() {
     return openOnce<MapTutorial>(keys::kTutorialMap) != nullptr;
 }
 
-bool TutorialManager::showTutorialplayscreen(PlayScreen* /*battle*/) {
+bool TutorialManager::showTutorialplayscreen(PlayScreen* battle) {
     store().setInt(keys::kTutorialBattle, store().getInt(keys::kTutorialBattle) + 1);
-    // LATER(battle): open<BattleTutorial>()->setPlayScreen(battle).
+    open<BattleTutorial>()->setPlayScreen(battle);
     return true;
 }
 

@@ -1,0 +1,148 @@
+#include "Dialog/DailyGiftDialog.h"
+#include "Dialog/GiftCodeDialog.h"
+#include "Dialog/MenuSettingDialog.h"
+#include "Dialog/OnlineGiftDialog.h"
+#include "Dialog/ProfileDia.h"
+#include "Dialog/ShopList.h"
+#include "Dialog/ShopScreen.h"
+#include "Model/GameManager.h"
+#include "Model/MissionManager.h"
+#include "Model/StoreKeys.h"
+#include "Screen/AchievementScreen.h"
+#include "Screen/MenuScreen.h"
+#include "Screen/RankScreen.h"
+#include "Screen/SelectMapScreen.h"
+#include "engine/particles/ParticleSystem.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+using testing::Contains;
+using testing::MatchesRegex;
+
+namespace {
+
+class MenuTest : public GameTest {
+protected:
+    template <class Popup>
+    void expectPopupBehind(Pic button) {
+        game.tapPicture(button);
+        game.run(1);
+        EXPECT_TRUE(game.popup<Popup>()) << game.describe();
+        game.pressBack();
+        game.waitFor([&] { return !game.popup(); });
+    }
+
+    template <class Screen>
+    void expectScreenBehind(Pic button) {
+        game.tapPicture(button);
+        EXPECT_TRUE(game.isOn<Screen>()) << game.describe();
+        game.waitForThreads([&] { return !game.popup(); });
+        game.tapPicture(Pic::BackButton);
+        game.settle();
+        EXPECT_TRUE(game.isOn<MenuScreen>());
+    }
+
+    bool hasBadge(Pic button) {
+        return game.pictures(button).at(0)->parent()->childByTag(MenuScreen::kBadgeTag)->visible();
+    }
+
+    bool showsCountdown() { return testing::Value(game.texts(), Contains(MatchesRegex("0[0-3]:[0-5][0-9]"))); }
+};
+
+TEST_F(MenuTest, EveryButtonButVersusLeadsSomewhere) {
+    game.start();
+    expectPopupBehind<ProfileDia>(Pic::MenuAvatar);
+    expectPopupBehind<MenuSettingDialog>(Pic::MenuSettings);
+    expectPopupBehind<DailyGiftDialog>(Pic::MenuDailyGift);
+    expectPopupBehind<OnlineGiftDialog>(Pic::MenuOnlineGift);
+    expectPopupBehind<GiftCodeDialog>(Pic::MenuGiftCode);
+    expectPopupBehind<ShopListGold>(Pic::Gold);
+    expectPopupBehind<ShopListGem>(Pic::Gem);
+    expectPopupBehind<ShopListMana>(Pic::Mana);
+    expectScreenBehind<SelectMapScreen>(Pic::MenuPlay);
+    expectScreenBehind<ShopScreen>(Pic::MenuShop);
+    expectScreenBehind<RankScreen>(Pic::MenuRankings);
+    expectScreenBehind<AchievementScreen>(Pic::MenuAchievements);
+
+    game.tapLabel("COMING SOON");
+    game.pressBack();
+    EXPECT_TRUE(game.isOn<MenuScreen>());
+    EXPECT_FALSE(game.popup());
+    EXPECT_FALSE(game.hasQuit());
+}
+
+TEST_F(MenuTest, BadgesFollowWhatCanBeCollected) {
+    game.store().setInt(keys::kOnlineGiftSeconds, 5);
+    game.start();
+    EXPECT_TRUE(hasBadge(Pic::MenuDailyGift));
+    EXPECT_TRUE(hasBadge(Pic::MenuWheel));
+    EXPECT_FALSE(hasBadge(Pic::MenuOnlineGift));
+    EXPECT_FALSE(hasBadge(Pic::MenuAchievements));
+
+    GameManager::Instance()->rcvDailyGift();
+    GameManager::Instance()->subTurnSpin();
+    MissionManager::getInstance()->addInfoMission(MissionType::HeroLevelUps, 1);
+    game.run(5);
+    EXPECT_FALSE(hasBadge(Pic::MenuDailyGift));
+    EXPECT_FALSE(hasBadge(Pic::MenuWheel));
+    EXPECT_TRUE(hasBadge(Pic::MenuOnlineGift));
+    EXPECT_TRUE(hasBadge(Pic::MenuAchievements));
+
+    game.moveClock(24 * 60 * 60);
+    game.step();
+    EXPECT_TRUE(hasBadge(Pic::MenuDailyGift));
+    EXPECT_TRUE(hasBadge(Pic::MenuWheel));
+}
+
+TEST_F(MenuTest, TheDailyGiftOffersItselfOnceARun) {
+    game.setup.offersDailyGift = true;
+    game.start();
+    ASSERT_TRUE(game.popup<DailyGiftDialog>());
+    game.run(1);
+    game.pressBack();
+    game.run(1);
+    expectScreenBehind<SelectMapScreen>(Pic::MenuPlay);
+    EXPECT_FALSE(game.popup());
+}
+
+TEST_F(MenuTest, TheManaCountdownSurvivesSlidesAndEndsWithAFullPool) {
+    game.start();
+    EXPECT_FALSE(showsCountdown());
+    GameManager::Instance()->addMana(-1);
+
+    game.tapPicture(Pic::MenuPlay);
+    game.run(1);
+    EXPECT_TRUE(game.showsLabel("49/50"));
+    EXPECT_TRUE(showsCountdown());
+
+    game.tapPicture(Pic::BackButton);
+    game.run(1);
+    EXPECT_TRUE(showsCountdown());
+
+    game.moveClock(180);
+    game.step(2);
+    EXPECT_TRUE(game.showsLabel("50/50"));
+    EXPECT_FALSE(showsCountdown());
+}
+
+TEST_F(MenuTest, ARewardSweepsAcrossItsPanel) {
+    game.start();
+    GameManager::Instance()->addGold(4321);
+    game.app().updateUI(Currency::Gold);
+    EXPECT_TRUE(game.showsLabel(std::to_string(GameManager::Instance()->getGold())));
+    EXPECT_EQ(game.timesPlayed(Sfx::Coins), 1);
+
+    const Weak<Node> burst = game.visible<ParticleSystem>().at(0);
+    EXPECT_EQ(burst->position(), Vec2(430, 1160));
+    game.run(0.7F);
+    EXPECT_EQ(burst->position(), Vec2(290, 1160));
+    EXPECT_TRUE(game.runUntil([&] { return !burst; }));
+
+    game.tapPicture(Pic::MenuPlay);
+    game.app().updateUI(Currency::Gold);
+    EXPECT_EQ(game.timesPlayed(Sfx::Coins), 1) << "the map only refreshes";
+    game.app().runEffectAdd(Currency::Gem, {}, Pic::Gem);
+    EXPECT_EQ(game.timesPlayed(Sfx::Coins), 2);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "Dialog/DailyGiftDialog.h"
+#include "Model/GameManager.h"
+#include "Model/StoreKeys.h"
+#include "Play/PlayScreen.h"
+#include "Play/Tutorial/BattleTutorial.h"
+#include "Play/Tutorial/MenuTutorials.h"
+#include "Screen/MenuScreen.h"
+#include "Screen/SelectMapScreen.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+class TutorialTest : public GameTest {
+protected:
+    template <class Overlay>
+    void tapWhatIsPointedAt() {
+        game.waitFor([&] { return game.popup<Overlay>() && game.popup<Overlay>()->pointedButton(); }, 60);
+        game.tapNode(game.popup<Overlay>()->pointedButton());
+    }
+
+    /// Does as the hand and the rings say, `thinking` seconds after each hint. Answers the number of moves.
+    int followBattleScript(float thinking) {
+        int moves = 0;
+        for (; const auto* overlay = game.popup<BattleTutorial>(); ++moves) {
+            game.waitFor([&] { return overlay->shownSwipe() || overlay->pointedButton(); });
+            EXPECT_TRUE(game.screen<PlayScreen>()->isBoardReady()) << "move " << moves;
+            game.run(thinking);
+            if (const Moveplaytype* swipe = overlay->shownSwipe()) {
+                game.drag(swipe->point, swipe->point + swipe->direction() * 90);
+            } else {
+                game.tapNode(overlay->pointedButton());
+            }
+        }
+        return moves;
+    }
+
+    /// Makes the first move it finds, until the result is up.
+    void finishBattle() {
+        const auto* battle = game.screen<PlayScreen>();
+        for (int turn = 0; turn < 100; ++turn) {
+            game.waitFor([&] { return game.popup() || (battle->takesTouches() && battle->isBoardReady()); });
+            if (game.popup()) return;
+            const int cell = board::firstMovable(battle->grid());
+            const int other = board::neighbour(cell, board::kDirections[turn % 4]);
+            if (other != board::kNoCell) game.drag(board::centreOf(cell), board::centreOf(other));
+        }
+    }
+};
+
+TEST_F(TutorialTest, ANewPlayerIsLedFromTheMenuToAFirstLevelUp) {
+    game.setup.showsTutorials = true;
+    game.setup.offersDailyGift = true;
+    game.start();
+    game.pressBack();
+    game.tap({560, 480});
+    EXPECT_EQ(game.app().dialogs().size(), 1U);
+    EXPECT_TRUE(game.isOn<MenuScreen>()) << "nothing but the overlay's button works";
+
+    tapWhatIsPointedAt<WelcomeTutorial>();
+    EXPECT_TRUE(game.isOn<SelectMapScreen>());
+    tapWhatIsPointedAt<MapTutorial>();
+    EXPECT_EQ(followBattleScript(2), std::ssize(kBattleScript));
+    finishBattle();
+    tapWhatIsPointedAt<ResultTutorial>();
+    EXPECT_TRUE(game.isOn<MenuScreen>());
+    EXPECT_EQ(game.app().dialogs().size(), 1U);
+
+    tapWhatIsPointedAt<HeroesTutorial>();
+    tapWhatIsPointedAt<LevelUpTutorial>();
+    game.waitFor([&] { return !game.popup(); });
+    EXPECT_EQ(GameManager::Instance()->getLevelHero(0), 1);
+
+    game.tapPicture(Pic::BackButton);
+    game.settle();
+    EXPECT_TRUE(game.popup<DailyGiftDialog>()) << "the gift has waited for the tutorials";
+
+    game.setup.offersDailyGift = false;
+    game.restart();
+    game.tapLabel(Txt::Play);
+    game.settle();
+    EXPECT_FALSE(game.popup());
+}
+
+TEST_F(TutorialTest, TheScriptedBattleEndsOnAnySeedAtAnyPace) {
+    constexpr int kRuns = 12;
+    for (int run = 0; run < kRuns; ++run) {
+        SCOPED_TRACE(run);
+        game.setup.seed = run;
+        game.restart();
+        game.tapLabel(Txt::Play);
+        game.tapLabel(Txt::Tutorial);
+        ASSERT_EQ(followBattleScript(static_cast<float>(run % 4) * 0.9F), std::ssize(kBattleScript));
+        for (const ItemSlot& slot : game.app().player().slots) EXPECT_EQ(slot.count, 0);
+        finishBattle();
+        EXPECT_EQ(game.screen<PlayScreen>()->state(), BattleState::Won);
+    }
+    EXPECT_EQ(game.store().getInt(keys::kTutorialBattle), kRuns);
+}
+
+TEST_F(TutorialTest, ATapSkipsTheWaitAfterATextButNotItsTyping) {
+    game.setup.showsTutorials = true;
+    game.start();
+    game.tap(kScreenCentre);
+    game.waitFor([&] { return game.showsLabel(Txt::GuideWelcome); });
+    game.step(2);
+    game.tap(kScreenCentre);
+    EXPECT_TRUE(game.runUntil([&] { return game.showsLabel(Txt::GuideStory1); }, 1.5F));
+    game.run(2.8F);
+    EXPECT_TRUE(game.showsLabel(Txt::GuideStory1)) << "the skipped wait must not end a second time";
+}
+
+TEST_F(TutorialTest, TheTypewriterAddsWholeCharactersAndFinishesOnce) {
+    using enum AniWriteText::Progress;
+    game.start();
+    Label* label = ui::label("", 20);
+    AniWriteText* typewriter = AniWriteText::create(label);
+    typewriter->startAni("");
+    EXPECT_EQ(typewriter->update(1), Idle);
+
+    typewriter->startAni("Đồng");
+    EXPECT_EQ(typewriter->update(0.025F), Typing);
+    EXPECT_EQ(label->text(), "Đồ");
+    EXPECT_EQ(typewriter->update(0.02F), Typing);
+    EXPECT_EQ(label->text(), "Đồng");
+    EXPECT_EQ(typewriter->update(0.01F), Finished);
+    EXPECT_EQ(typewriter->update(1), Idle);
+
+    typewriter->startAni("");
+    EXPECT_EQ(label->text(), "");
+    EXPECT_EQ(typewriter->update(1), Finished);
+    EXPECT_EQ(label->text(), "Đồng");
+}
+
+TEST(ScriptedSwipeTest, CountsOnlyAFingerThatFollowsTheHand) {
+    struct Case {
+        const char* what;
+        int from;
+        int to;
+        /// From the first cell's centre.
+        std::vector<Vec2> path;
+        bool done;
+    };
+    const Case cases[] = {
+        {"just far enough", 44, 45, {{0, 0}, {20, 0}, {40, 0}, {50, 0}}, true},
+        {"too short", 44, 45, {{0, 0}, {49, 0}}, false},
+        {"from the edge of the piece", 44, 45, {{-40, 40}, {10, 40}}, true},
+        {"from beside the piece", 44, 45, {{-41, 0}, {60, 0}}, false},
+        {"turning back", 44, 45, {{0, 0}, {30, 0}, {-15, 0}, {20, 0}, {90, 0}}, false},
+        {"straying", 44, 45, {{0, 0}, {20, 41}, {90, 0}}, false},
+        {"leftward", 6, 5, {{0, 0}, {-50, 0}}, true},
+        {"the wrong way", 6, 5, {{0, 0}, {30, 0}, {60, 0}}, false},
+        {"upward", 0, 7, {{0, 0}, {10, 50}}, true},
+    };
+    for (const Case& test : cases) {
+        const Moveplaytype move = Moveplaytype::swipe(test.from, test.to, 0);
+        ScriptedSwipe swipe;
+        swipe.begin(move, move.point + test.path.front());
+        int done = 0;
+        for (std::size_t i = 1; i < test.path.size(); ++i) done += swipe.moveTo(move.point + test.path[i]);
+        EXPECT_EQ(done, test.done ? 1 : 0) << test.what;
+    }
+}
+
+}  // namespace
