@@ -122,6 +122,16 @@ TEST_F(HeroScreenTest, AHeroAtBothCapsHasNothingToSell) {
     EXPECT_EQ(model().getGem(), 9999);
 }
 
+TEST_F(HeroScreenTest, GoldThatArrivesIsCountedAndSweptAcrossItsPanel) {
+    open();
+    model().addGold(4321);
+    game.app().updateUI(Currency::Gold);
+    EXPECT_TRUE(game.showsLabel("4321"));
+    EXPECT_EQ(game.timesPlayed(Sfx::Coins), 1);
+    game.run(0.7F);
+    EXPECT_EQ(game.visible<ParticleSystem>().at(0)->position(), Vec2(340, 1160));
+}
+
 TEST_F(HeroScreenTest, TheHeroShownPreviewsItsSkillAgainAndAgain) {
     open();
     turnTo(2);

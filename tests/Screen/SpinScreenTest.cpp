@@ -212,3 +212,12 @@ TEST_F(SpinScreenTest, LeavingInMidTurnOrMidVideoCostsAndPaysNothing) {
     game.run(10);
     EXPECT_EQ(belongings(), before);
 }
+
+TEST_F(SpinScreenTest, AWheelWithAPrizeMissingDoesNotTurn) {
+    open();
+    const_cast<std::vector<SpinGift>&>(GameManager::Instance()->wheelPrizes()).pop_back();
+    game.tap(kSpinButton);
+    game.run(10);
+    EXPECT_EQ(game.timesPlayed(Sfx::WheelSpin), 0);
+    EXPECT_EQ(turnsLeft(), 1);
+}

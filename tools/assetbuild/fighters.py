@@ -25,8 +25,19 @@ def _motions(assets, rig):
     }
 
 
-def _skeleton(drawing, motions):
-    return json_bytes(animator.Animator(figure.read(drawing)).skeleton(motions))
+def _stature(rig):
+    """The size of the built puppet, as a share of its drawing's."""
+    return rig.get("stature", 1)
+
+
+def _skeleton(drawing, motions, stature):
+    skeleton = animator.Animator(figure.read(drawing)).skeleton(motions)
+    tracks = [track for animation in skeleton["animations"] for track in animation["tracks"]]
+    places = [(bone, "at") for bone in skeleton["bones"] if "at" in bone]
+    places += [(key, 1) for track in tracks if track["channel"] == "move" for key in track["keys"]]
+    for holder, member in places:
+        holder[member] = [round(length * stature, 2) for length in holder[member]]
+    return json_bytes(skeleton)
 
 
 def _attack_steps(name, attack):
@@ -54,7 +65,7 @@ def _attack_steps(name, attack):
 
 def look(rig, motions):
     document = {
-        "scale": rig["scale"],
+        "scale": round(rig["scale"] / _stature(rig)),
         # Everyone is drawn facing right, which for a boss is the other way.
         "flip": int(rig.get("boss", False)),
         "shadow_x": 0,
@@ -75,9 +86,9 @@ def _puppet_jobs(assets, studio, source):
     drawing = studio.picture(art, {})
     with blaming(source):
         folder, motions = PurePosixPath(rig["folder"]), _motions(assets, rig)
-        stem, density = rig["atlas"], rig["density"]
-        yield Job(f"{folder}/{rig['skeleton']}.json", source, _skeleton, (drawing, motions))
-        yield Job(f"{folder}/{stem}.atlas.txt", art, atlas.listing, (drawing, density, f"{stem}.png"))
+        stem, density, stature = rig["atlas"], rig["density"], _stature(rig)
+        yield Job(f"{folder}/{rig['skeleton']}.json", source, _skeleton, (drawing, motions, stature))
+        yield Job(f"{folder}/{stem}.atlas.txt", art, atlas.listing, (drawing, density, f"{stem}.png", stature))
         yield Job(f"{folder}/{stem}.png", art, atlas.sheet, (drawing, density))
         if "attacks" in rig:
             yield Job.of_bytes(f"{folder}/{folder.name}.json", source, json_bytes(look(rig, motions)))

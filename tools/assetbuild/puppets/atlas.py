@@ -75,11 +75,11 @@ def _lay_out(figure, density):
     return min(sheets, key=lambda sheet: sheet[0] * sheet[1] + max(sheet[:2]) ** 2 / 8)
 
 
-def listing(drawing, density, sheet_name):
+def listing(drawing, density, sheet_name, stature=1):
     figure = figures.read(drawing)
     width, height, cuts = _lay_out(figure, density)
     joints = figure.joints()
-    lines = [f"sheet {sheet_name} {width} {height} {density}"]
+    lines = [f"sheet {sheet_name} {width} {height} {density / stature:g}"]
     for cut in cuts:
         x, y = joints[cut.part.variant_of or cut.part.name]
         pin = f"{(x - cut.left) * density:g} {(-y - cut.top) * density:g}"
