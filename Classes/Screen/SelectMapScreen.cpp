@@ -10,10 +10,10 @@
 #include "FBHelper/FIRHelper.h"
 #include "Model/GameManager.h"
 #include "ParserData/Res.h"
+#include "Play/PlayScreen.h"
 #include "Play/Tutorial/TutorialManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
-#include "Play/PlayScreen.h"
 
 using namespace engine;
 
@@ -66,7 +66,10 @@ void SelectMapScreen::onCreateLayer(BaseLayer* /*layer*/) {
 
 void SelectMapScreen::addTutorialButton() {
     auto* button = ui::anchored(ui::button(Pic::TutorialButton, [this] { tutorial(); }), anchor::kBottomLeft);
-    button->add(ui::outlined(Txt::Tutorial, 30, {.color = {251, 230, 125}}), {button->width() / 2, 0});
+    Label* caption =
+        button->add(ui::label(Txt::Tutorial, 30, {.color = {251, 230, 125}}), {button->width() / 2, 0});
+    // Heavier than elsewhere, as the sands that scroll by behind it are of nearly its colour.
+    caption->setOutline(ui::kOutline, 2.5F);
     header_->add(Util::reScaleSprite(button), {50, 60});
 }
 

@@ -9,9 +9,11 @@
 #include "Model/MissionManager.h"
 #include "Model/StoreKeys.h"
 #include "Screen/AchievementScreen.h"
+#include "Screen/HeroScreen.h"
 #include "Screen/MenuScreen.h"
 #include "Screen/RankScreen.h"
 #include "Screen/SelectMapScreen.h"
+#include "Screen/SpinScreen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "support/GameTest.h"
 
@@ -46,7 +48,9 @@ protected:
         return game.pictures(button).at(0)->parent()->childByTag(MenuScreen::kBadgeTag)->visible();
     }
 
-    bool showsCountdown() { return testing::Value(game.texts(), Contains(MatchesRegex("0[0-3]:[0-5][0-9]"))); }
+    bool showsCountdown() {
+        return testing::Value(game.texts(), Contains(MatchesRegex("0[0-3]:[0-5][0-9]")));
+    }
 };
 
 TEST_F(MenuTest, EveryButtonButVersusLeadsSomewhere) {
@@ -61,6 +65,8 @@ TEST_F(MenuTest, EveryButtonButVersusLeadsSomewhere) {
     expectPopupBehind<ShopListMana>(Pic::Mana);
     expectScreenBehind<SelectMapScreen>(Pic::MenuPlay);
     expectScreenBehind<ShopScreen>(Pic::MenuShop);
+    expectScreenBehind<HeroScreen>(Pic::MenuHeroes);
+    expectScreenBehind<SpinScreen>(Pic::MenuWheel);
     expectScreenBehind<RankScreen>(Pic::MenuRankings);
     expectScreenBehind<AchievementScreen>(Pic::MenuAchievements);
 

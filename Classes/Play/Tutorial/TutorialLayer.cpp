@@ -47,7 +47,7 @@ void TutorialLayer::addRings() {
 void TutorialLayer::addTextBox() {
     textBox_ = ui::nineSlice(Pic::TutorialTextBox, {100, 50, 245, 44}, {500, 200}, anchor::kBottomLeft);
     add(textBox_, {210, kBoxLow});
-    textBox_->add(ui::picture(Pic::TutorialGuide, anchor::kTopRight), {105, 50});
+    textBox_->add(Util::reScaleSprite(ui::picture(Pic::TutorialGuide, anchor::kTopRight)), {105, 50});
     Label* text = textBox_->add(ui::label("", 26, {.anchor = anchor::kTopLeft, .lineWidth = 440}), {40, 180});
     typewriter_ = AniWriteText::create(text);
 }
