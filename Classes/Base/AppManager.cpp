@@ -10,11 +10,11 @@
 #include "Model/StoreKeys.h"
 #include "ParserData/Res.h"
 #include "Screen/MenuScreen.h"
+#include "Screen/SelectMapScreen.h"
 #include "Screen/SplashScreen.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Store.h"
 #include "engine/text/Label.h"
-#include "Screen/SelectMapScreen.h"
 
 using namespace engine;
 

@@ -8,8 +8,8 @@
 #include "Play/BattleLayout.h"
 #include "Play/Fighters/BaseHero.h"
 #include "Play/Hud/GoalPanel.h"
-#include "engine/core/Random.h"
 #include "Play/Tutorial/TutorialManager.h"
+#include "engine/core/Random.h"
 
 using namespace engine;
 

@@ -9,8 +9,8 @@
 #include "Model/GameManager.h"
 #include "ParserData/Res.h"
 #include "Play/PlayScreen.h"
-#include "Screen/HeroScreen.h"
 #include "Play/Tutorial/TutorialManager.h"
+#include "Screen/HeroScreen.h"
 
 using namespace engine;
 

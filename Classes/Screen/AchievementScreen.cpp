@@ -41,7 +41,8 @@ void AchievementScreen::onCreateLayer(BaseLayer* layer) {
 
 void AchievementScreen::createTable(Node* panel) {
     panel->add(ui::label(Txt::Achievements, 34), {360, 990});
-    Node* frame = panel->add(ui::nineSlice(Pic::InnerPanel, {25, 25, 50, 50}, {680, 780}, anchor::kTop), {360, 840});
+    Node* frame =
+        panel->add(ui::nineSlice(Pic::InnerPanel, {25, 25, 50, 50}, {680, 780}, anchor::kTop), {360, 840});
     lists_[kAchievementsTab] = achievements_ = frame->add(AchievementView::create(this), {20, 20});
     lists_[kMissionsTab] = frame->add(MissionView::create(this), {20, 20});
 }
@@ -51,7 +52,8 @@ void AchievementScreen::createSelectTab(Node* panel) {
     for (Tab tab : {kMissionsTab, kAchievementsTab}) {
         Node* face = ui::nineSlice(kTabs[tab].resting, {20, 22, 110, 37}, {330, 90});
         ui::addCentred(face, ui::label(kTabs[tab].caption, 34));
-        tabs_[tab] = menu->add(MenuItemLabelEx::create(face, [this, tab] { selectTab(tab); }), {kTabs[tab].x, 895});
+        tabs_[tab] =
+            menu->add(MenuItemLabelEx::create(face, [this, tab] { selectTab(tab); }), {kTabs[tab].x, 895});
     }
 }
 

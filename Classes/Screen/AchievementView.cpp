@@ -29,10 +29,12 @@ void AchievementView::createTableViewCell(TableViewCell* cell, int index) {
     const bool lit = state != State::Running;
 
     addBackground(cell, 185);
-    const Pic icon = lit ? AchievementScreen::getTextureUnlock(type) : AchievementScreen::getTextureLock(type);
+    const Pic icon =
+        lit ? AchievementScreen::getTextureUnlock(type) : AchievementScreen::getTextureLock(type);
     cell->add(ui::picture(icon, anchor::kLeft), {20, 110});
     const Color nameColor = lit ? Color{242, 153, 109} : textColor(state);
-    cell->add(ui::label(achievement.name, 30, {.color = nameColor, .anchor = anchor::kBottomLeft}), {120, 115});
+    cell->add(ui::label(achievement.name, 30, {.color = nameColor, .anchor = anchor::kBottomLeft}),
+              {120, 115});
     const ui::TextStyle description{.color = textColor(state), .anchor = anchor::kTopLeft, .lineWidth = 350};
     cell->add(ui::label(achievement.desen, 22, description), {120, 110});
     addProgress(cell, {20, 25}, missions->getValueAchievement(type), achievement.target);

@@ -33,7 +33,8 @@ void GoalList::addProgress(Node* row, Vec2 position, int value, int target) {
     const float share = target > 0 ? static_cast<float>(shown) / static_cast<float>(target) : 1;
     const Node* track = row->add(ui::picture(Pic::ProgressTrack, anchor::kLeft), position);
     Node* bar = row->add(ui::bar(Pic::ProgressFill, share * 100), position);
-    bar->add(ui::label(format("%d/%d", shown, target), 20, {.anchor = anchor::kBottom}), {track->width() / 2, 3});
+    bar->add(ui::label(format("%d/%d", shown, target), 20, {.anchor = anchor::kBottom}),
+             {track->width() / 2, 3});
 }
 
 void GoalList::addClaimButton(Node* row, const ClaimButton& look, State state, std::function<void()> claim) {

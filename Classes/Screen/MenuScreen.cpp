@@ -20,11 +20,6 @@
 #include "Screen/SpinScreen.h"
 #include "engine/core/Log.h"
 #include "engine/particles/ParticleSystem.h"
-#include "Dialog/ProfileDia.h"
-#include "Dialog/ShopScreen.h"
-#include "Dialog/DailyGiftDialog.h"
-#include "Dialog/OnlineGiftDialog.h"
-#include "Dialog/GiftCodeDialog.h"
 
 using namespace engine;
 
@@ -77,9 +72,8 @@ void MenuScreen::addAvatarBlock() {
 void MenuScreen::addLandmarks() {
     addLandmark(Pic::MenuPlay, Pic::CaptionPlateWide, 100, Txt::Play, {560, 480},
                 [] { slideTo(SelectMapScreen::create()); });
-    addLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop, {120, 650}, [] {
-        slideTo(ShopScreen::create());
-    });
+    addLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop, {120, 650},
+                [] { slideTo(ShopScreen::create()); });
     auto* versus = addLandmark(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus, {460, 860}, [] {
         // LATER(versus): checkGotopvp.
     });

@@ -31,7 +31,8 @@ void MissionView::createTableViewCell(TableViewCell* cell, int index) {
     addBackground(cell, 140);
     if (!mission.gifts.empty()) cell->add(AchievementScreen::getGiftNode(mission.gifts.front()), {350, 75});
     addProgress(cell, {20, 45}, MissionManager::getInstance()->getValueMission(type), mission.target);
-    const ui::TextStyle description{.color = textColor(state), .anchor = anchor::kBottomLeft, .lineWidth = 350};
+    const ui::TextStyle description{
+        .color = textColor(state), .anchor = anchor::kBottomLeft, .lineWidth = 350};
     cell->add(ui::label(mission.getDes(), 25, description), {20, 80});
     addClaimButton(cell, {{530, 75}, 35, 5}, state, [this, type] { getGift(type); });
 }
@@ -59,9 +60,11 @@ void MissionView::createProgressReward() {
 
     for (const InfoMission& info : missions->chests()) {
         const int chest = static_cast<int>(chests_.size());
-        auto* button = MenuItemLabelEx::create(ui::picture(Pic::ChestClosed), [this, chest] { rewardBigGift(chest); });
+        auto* button =
+            MenuItemLabelEx::create(ui::picture(Pic::ChestClosed), [this, chest] { rewardBigGift(chest); });
         button->setDisabledColor(colors::kWhite);
-        chests_.push_back(menu->add(button, {track->width() / kMissions * static_cast<float>(info.target) - 20, 40}));
+        chests_.push_back(
+            menu->add(button, {track->width() / kMissions * static_cast<float>(info.target) - 20, 40}));
         updateChest(chest);
     }
 }

@@ -25,7 +25,9 @@ public:
     /// A cell for a reward of any kind.
     static engine::Node* getItemReward(const Item4Play& reward);
 
-    int numberOfCellsInTableView(engine::TableView* /*table*/) override { return static_cast<int>(today_.size()); }
+    int numberOfCellsInTableView(engine::TableView* /*table*/) override {
+        return static_cast<int>(today_.size());
+    }
     engine::Size cellSizeForTable(engine::TableView* /*table*/) override { return {640, 150}; }
 
 private:

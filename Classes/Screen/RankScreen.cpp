@@ -31,7 +31,8 @@ constexpr std::array<const char*, kRankingCount> kPaths{"/zoretservice/rankrich"
 
 void RankScreen::onCreateLayer(BaseLayer* layer) {
     layer->add(ui::picture(Pic::ListBackground), kScreenCentre);
-    Node* panel = ui::addPanel(layer, {720, 960}, Txt::RankingsTitle, {}, {.titleColor = {254, 223, 96}}).frame;
+    Node* panel =
+        ui::addPanel(layer, {720, 960}, Txt::RankingsTitle, {}, {.titleColor = {254, 223, 96}}).frame;
     header_ = CurrencyHeader::addTo(this, HeaderForm::rankings());
     createTable(panel);
     createTabRank(panel);
@@ -77,14 +78,16 @@ void RankScreen::selectTab(Ranking tab) {
     for (int i = 0; i < kRankingCount; ++i) {
         const bool selected = static_cast<Ranking>(i) == tab;
         auto* face = tabs_[i]->content<NineSlice>();
-        face->setFrame(MySprite::createSpriteFrame(selected ? Pic::RankingTabSelected : Pic::RankingTab, kTabPicture));
+        face->setFrame(
+            MySprite::createSpriteFrame(selected ? Pic::RankingTabSelected : Pic::RankingTab, kTabPicture));
         face->childByTag<Label>(ui::kCaptionTag)->setTextColor(selected ? kSelectedTabText : kTabText);
     }
     pages_->scrollTo({-kPageSize.width * static_cast<float>(tab), 0});
 }
 
 void RankScreen::checkData() {
-    const std::string query = "?username=" + StringUtil::urlencode(AppManager::getInstance()->player().userName);
+    const std::string query =
+        "?username=" + StringUtil::urlencode(AppManager::getInstance()->player().userName);
     for (int i = 0; i < kRankingCount; ++i) {
         loadData(serviceSettings().httpUrl(kPaths[i] + query), static_cast<Ranking>(i));
     }

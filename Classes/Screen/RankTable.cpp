@@ -30,7 +30,8 @@ std::string fitForRow(const std::string& name) {
     constexpr std::size_t kLongest = 40;
     std::u32string letters = decodeUtf8(name);
     if (letters.size() > kLongest) letters.replace(kLongest - 1, std::u32string::npos, U"…");
-    std::ranges::replace_if(letters, [](char32_t letter) { return letter < U' '; }, U' ');
+    std::ranges::replace_if(
+        letters, [](char32_t letter) { return letter < U' '; }, U' ');
     return encodeUtf8(letters);
 }
 
@@ -110,5 +111,6 @@ void RankTable::addScore(Node* cell, const InfoRank& row) const {
         return;
     }
     const Txt unit = tab_ == Ranking::Level ? Txt::TopLevel : tab_ == Ranking::Wins ? Txt::Wins : Txt::Points;
-    cell->add(rowText(Res::getString(unit) + " " + std::to_string(row.points), 25, anchor::kRight), {580, 60});
+    cell->add(rowText(Res::getString(unit) + " " + std::to_string(row.points), 25, anchor::kRight),
+              {580, 60});
 }

@@ -18,7 +18,9 @@ public:
     /// Shows what is now known of that leaderboard, from its top.
     void resetData(Ranking tab);
 
-    int numberOfCellsInTableView(engine::TableView* /*table*/) override { return static_cast<int>(rows().size()); }
+    int numberOfCellsInTableView(engine::TableView* /*table*/) override {
+        return static_cast<int>(rows().size());
+    }
     engine::Size cellSizeForTable(engine::TableView* /*table*/) override { return {680, 120}; }
 
 private:

@@ -15,7 +15,8 @@ protected:
     static Purse purse() { return {GameManager::Instance()->getGold(), GameManager::Instance()->getGem()}; }
     static Purse purseWith(const Goal& goal) {
         Purse sum = purse();
-        for (const Item4Play& gift : goal.gifts) (gift.kind == RewardKind::Gold ? sum.first : sum.second) += gift.amount;
+        for (const Item4Play& gift : goal.gifts)
+            (gift.kind == RewardKind::Gold ? sum.first : sum.second) += gift.amount;
         return sum;
     }
 
@@ -50,7 +51,8 @@ TEST_F(GoalsTest, AMissionPaysOnceAndStaysClaimed) {
     tapTwice(Pic::ClaimButton);
     EXPECT_EQ(purse(), paid);
     EXPECT_EQ(game.timesPlayed(Sfx::Coins), 1);
-    EXPECT_THAT(game.texts(game.visible<CurrencyHeader>().at(0)), testing::Contains(std::to_string(paid.first)));
+    EXPECT_THAT(game.texts(game.visible<CurrencyHeader>().at(0)),
+                testing::Contains(std::to_string(paid.first)));
 
     game.restart();
     open();

@@ -82,7 +82,8 @@ TEST_F(LevelMapTest, FiveManaStartTheBattleWithTheItemsOwned) {
     ASSERT_TRUE(game.isOn<PlayScreen>());
     EXPECT_EQ(game.screen<PlayScreen>()->level(), 2);
     EXPECT_EQ(state->getMana(), 0);
-    EXPECT_EQ(game.app().player().slots[1], (ItemSlot{BattleItem::Health, state->getItem(BattleItem::Health)}));
+    EXPECT_EQ(game.app().player().slots[1],
+              (ItemSlot{BattleItem::Health, state->getItem(BattleItem::Health)}));
 }
 
 TEST_F(LevelMapTest, ALevelHandedOverByTheBattleOpensItsBriefing) {

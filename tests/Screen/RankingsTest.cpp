@@ -16,9 +16,10 @@ constexpr char kRichPath[] = "/zoretservice/rankrich";
 std::string reply(const std::string& name, int rows, int ownRank) {
     std::string list;
     for (int i = 0; i < rows; ++i) {
-        list += format(R"(%s{"username":"u","displayname":"%s%d","typelogin":1,"money":0,"coin":%d,"crystal":%d,)"
-                       R"("level":1,"win":0,"lose":0,"point":%d,"levelhero":"0,1"})",
-                       i > 0 ? "," : "", name.c_str(), i, 1000 + i, 2000 + i, 3000 + i);
+        list +=
+            format(R"(%s{"username":"u","displayname":"%s%d","typelogin":1,"money":0,"coin":%d,"crystal":%d,)"
+                   R"("level":1,"win":0,"lose":0,"point":%d,"levelhero":"0,1"})",
+                   i > 0 ? "," : "", name.c_str(), i, 1000 + i, 2000 + i, 3000 + i);
     }
     return format(R"({"arr":[%s],"rank":%d})", list.c_str(), ownRank);
 }

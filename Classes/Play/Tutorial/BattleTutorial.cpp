@@ -38,7 +38,9 @@ void BattleTutorial::introduce() {
         showHint();
     };
     const Step swiping = [=, this] { say(Txt::GuideSwipe, [=, this] { waitOrTap(1.2F, firstHint); }); };
-    const Step matching = [=, this] { say(Txt::GuideMatches, [=, this] { waitOrTap(kReadingSeconds, swiping); }); };
+    const Step matching = [=, this] {
+        say(Txt::GuideMatches, [=, this] { waitOrTap(kReadingSeconds, swiping); });
+    };
     say(Txt::GuideBattle, [=, this] { waitOrTap(kReadingSeconds, matching); });
 }
 
@@ -98,8 +100,8 @@ void BattleTutorial::anihand() {
     const Vec2 start = move().point;
     hand_->setPosition(start);
     hand_->setVisible(true);
-    hand_->runAction(act::forever(act::sequence(
-        {act::moveTo(1.3F, start + move().direction() * kHandTravel), act::delay(0.5F), act::moveTo(0, start)})));
+    hand_->runAction(act::forever(act::sequence({act::moveTo(1.3F, start + move().direction() * kHandTravel),
+                                                 act::delay(0.5F), act::moveTo(0, start)})));
 }
 
 void BattleTutorial::showPiece(Sprite* copy, int cell) const {

@@ -5,10 +5,10 @@
 #include "Base/AppManager.h"
 #include "Base/Ui.h"
 #include "Model/GameManager.h"
+#include "Play/PlayScreen.h"
 #include "Screen/HeroScreen.h"
 #include "Screen/HeroWidgets.h"
 #include "Screen/SelectMapScreen.h"
-#include "Play/PlayScreen.h"
 
 using namespace engine;
 

@@ -2,10 +2,10 @@
 
 #include "Base/AppManager.h"
 #include "Model/StoreKeys.h"
+#include "Play/Tutorial/BattleTutorial.h"
 #include "Play/Tutorial/MenuTutorials.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Store.h"
-#include "Play/Tutorial/BattleTutorial.h"
 
 using namespace engine;
 
