@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/io/Store.h"
 
@@ -12,6 +13,7 @@ int saturate(std::int64_t number) {
 }
 
 int truncateToInt(float number) {
+    if (std::isnan(number)) return 0;
     return static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));
 }
 

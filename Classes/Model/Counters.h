@@ -6,7 +6,7 @@
 /// The nearest int: a fortune stops growing before it would wrap round.
 int saturate(std::int64_t number);
 
-/// Truncates toward zero, saturating likewise.
+/// Truncates toward zero, saturating likewise. What is not a number gives 0.
 int truncateToInt(float number);
 
 /// Adds to a stored count, whatever the total.

@@ -199,7 +199,6 @@ enum class Pic {
     SpinButton = 354,
     SpinButtonVideo = 355,
     Rays = 356,
-    PrizeCard = 357,
     PrizeGem = 358,
     PrizeGold = 359,
     PrizeMana = 360,

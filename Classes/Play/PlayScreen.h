@@ -210,6 +210,7 @@ private:
     void swapSelected(int target);
     void movePair(int from, int to, std::function<void()> onArrival);
     void swapBrelvin2(int from, int to);
+    bool exchangePair(int from, int to);
     void onSwap1(int from, int to);
     void onSwap2(int from, int to);
     void restPair(int from, int to);

@@ -106,10 +106,10 @@ int PlayScreen::gatherInto(int cell, const Cells& run, Special special) {
     BrelvinPice* piece = pieces_[cell];
     piece->changeState(PieceState::AtRest);
     // A special that stood here goes off in place of the new one.
-    const Special previous = std::exchange(piece->special, Special::None);
-    if (previous == Special::None) makeSpecial(piece, special);
+    const bool wasSpecial = piece->special != Special::None;
+    if (!wasSpecial) makeSpecial(piece, special);
     cleared += setOffAll(others);
-    return cleared + setOff(cell, previous);
+    return wasSpecial ? cleared + setOff(cell, piece->special) : cleared;
 }
 
 void PlayScreen::makeSpecial(BrelvinPice* piece, Special special) {

@@ -98,8 +98,19 @@ void PlayScreen::movePair(int from, int to, std::function<void()> onArrival) {
     playSoundEffect(Sfx::Swap);
 }
 
+/// False when a cascade has taken one of the pair on its way: that one must stay in its record's cell.
+bool PlayScreen::exchangePair(int from, int to) {
+    const bool undisturbed =
+        pieces_[from]->eqs(PieceState::Swapping) && pieces_[to]->eqs(PieceState::Swapping);
+    if (undisturbed) swapListBrelvin(from, to);
+    return undisturbed;
+}
+
 void PlayScreen::onSwap1(int from, int to) {
-    swapListBrelvin(from, to);
+    if (!exchangePair(from, to)) {
+        playerMayAct_ = turn_ == Turn::Player;
+        return restPair(from, to);
+    }
     const bool bombInFrom = pieces_[from]->special == Special::ColourBomb;
     if (bombInFrom != (pieces_[to]->special == Special::ColourBomb)) {
         attackPending_ = true;
@@ -120,10 +131,7 @@ void PlayScreen::onSwap1(int from, int to) {
 }
 
 void PlayScreen::onSwap2(int from, int to) {
-    // A quick second move may have cleared one of the pair, and that one must stay in its record's cell.
-    const bool undisturbed =
-        pieces_[from]->eqs(PieceState::Swapping) && pieces_[to]->eqs(PieceState::Swapping);
-    if (undisturbed) swapListBrelvin(from, to);
+    exchangePair(from, to);
     restPair(from, to);
 }
 

@@ -130,6 +130,19 @@ TEST_F(BattleTest, ABlastThatReachesTwoColourBombsRunsBothChains) {
     EXPECT_TRUE(bot.awaitTurn());
 }
 
+TEST_F(BattleTest, ABombWithNothingLeftToBlastStaysABomb) {
+    enter();
+    // The corner's neighbours all go with the run or with the other bomb. Any swap has the board checked.
+    swapOn("....... ....... ....... ....... 0...... 0...... 0b00b....", {47, 48});
+    EXPECT_EQ(battle().pieceAt(0)->special, Special::Bomb);
+}
+
+TEST_F(BattleTest, ABlastThatCatchesOneOfASwappingPairLetsTheBoardSettle) {
+    enter();
+    swapOn("....... ....... ....... ....... ....... ....... 00b0....", {15, 8});
+    EXPECT_TRUE(bot.awaitTurn());
+}
+
 TEST_F(BattleTest, ABoardWithoutAMoveIsDealtAgainAndArmoursTheBoss) {
     enter();
     const float defense = rival().defense;
