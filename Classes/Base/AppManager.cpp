@@ -60,7 +60,7 @@ void AppManager::savePlayer() const {
 
 void AppManager::update(float dt) {
     ApplicationManager::update(dt);
-    // LATER(online): step the session here (updateStateSocket).
+    updateStateSocket(dt);
     GameManager::Instance()->updateOnlineGift(dt);
     if (Label* label = manaLabel_; label && label->running()) updateManaCountdown(*label);
 }
@@ -98,8 +98,8 @@ void AppManager::runEffectAdd(Currency kind, Vec2 start, Pic picture) {
     if (auto* map = current<SelectMapScreen>()) map->aniadd(kind, start, picture);
 }
 
-void AppManager::onLoginGG(int /*status*/, const std::string& /*id*/, const std::string& /*name*/) {
-    // LATER(login): onloginGame of current<MenuScreen>().
+void AppManager::onLoginGG(int status, const std::string& id, const std::string& name) {
+    if (auto* menu = current<MenuScreen>()) menu->onloginGame(status, id, name);
 }
 
 void AppManager::backFromPlayToMenu() {

@@ -6,6 +6,8 @@
 #include "Model/PlayerModel.h"
 #include "ParserData/ResIds.h"
 
+enum class ConnectPurpose;
+
 namespace engine {
 class Label;
 }
@@ -62,6 +64,17 @@ public:
     void onLoginGG(int status, const std::string& id, const std::string& name);
     /// Finishes the screens between the menu and the top one.
     void backFromPlayToMenu();
+
+    // These pass on to the `OnlineSession`, which describes them (AppManagerOnline.cpp).
+
+    void updateStateSocket(float dt);
+    void startSocket(ConnectPurpose purpose);
+    void sendMessage(Message message, bool showProgress = false, bool keepForResend = false);
+    void logout();
+    void clearResend();
+    void changeConnection();
+    void onLongToRcv();
+    void onChangeNetwork(int type);
 
 protected:
     void update(float dt) override;

@@ -1,6 +1,7 @@
 #include "Base/BaseDialog.h"
 
 #include "Base/AppManager.h"
+#include "engine/actions/Actions.h"
 
 using namespace engine;
 
@@ -12,6 +13,12 @@ void BaseDialog::dismiss() {
     if (std::exchange(dismissed_, true)) return;
     if (const auto callback = onDismiss_) callback();
     AppManager::getInstance()->removeDialog(this);
+}
+
+void BaseDialog::shrinkAway() {
+    // Its buttons pass under the finger as it shrinks, where a second tap would press one.
+    disableControl();
+    runAction(act::sequence({act::scaleTo(0.25F, 0.1F), act::call([this] { dismiss(); })}));
 }
 
 void BaseDialog::enableControl() {

@@ -20,6 +20,9 @@ public:
     void registerTouch() { listenForTouches(this); }
 
 protected:
+    /// Stops listening, shrinks, and is then dismissed.
+    void shrinkAway();
+
     void onEnter() override;
     void onExit() override;
     void onKeyReleased(engine::Key key) override;

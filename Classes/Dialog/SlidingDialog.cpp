@@ -20,9 +20,3 @@ Node* SlidingDialog::openPanel(const char* title, float bottom, float height, Ve
     runAction(act::moveTo(kMoveSeconds, {}));
     return panel;
 }
-
-void SlidingDialog::hide() {
-    // Its goods pass under the finger as it shrinks, where a second tap would buy one.
-    disableControl();
-    runAction(act::sequence({act::scaleTo(kMoveSeconds, 0.1F), act::call([this] { dismiss(); })}));
-}

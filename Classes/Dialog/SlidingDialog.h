@@ -5,7 +5,7 @@
 /// A popup that slides in from the right, and shrinks away when its button closes it. Back closes it at once.
 class SlidingDialog : public BaseDialog {
 public:
-    void hide();
+    void hide() { shrinkAway(); }
 
 protected:
     /// Adds the panel, 680 wide and standing at `bottom`, with its title and close button, and starts the

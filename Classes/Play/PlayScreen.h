@@ -27,6 +27,7 @@ enum class Turn { Other = -1, Player, Rival };
 struct ItemFire {
     bool rival = false;
     int combo = 0;
+    /// What the struck side is left with.
     int hp = 0;
     int defense = 0;
 
@@ -82,6 +83,8 @@ public:
     BaseHero* rivalFighter() const { return rivalFighter_; }
     const std::vector<Item4Play>& collected() const { return collected_; }
     const DataPlayConfig& playRecord() const { return record_; }
+    /// What the game server says the player has won.
+    int resultAmount() const { return resultAmount_; }
 
     // What the tutorial's script does in the player's place. The first two need a ready board.
 
@@ -121,6 +124,8 @@ public:
     void aniMoveFireBoss(engine::Vec2 from, engine::Vec2 to, engine::ColorF color);
     void onPlusA();
     void onPlusB();
+    /// The rival has left the game server's table (PlayScreenServer.cpp).
+    void onLeftTb(Message& message);
 
 private:
     enum class AniStep { Start, First, Second, Third };
@@ -156,6 +161,8 @@ private:
         float shieldSeconds = 0;
         /// What a health item gives back.
         float lastHpLoss = 0;
+        /// What the game server's strike, now on its way, will cost.
+        fight::Loss serverBlow;
         engine::Vec2 fullScale{1, 1};
     };
 
@@ -339,11 +346,17 @@ private:
     void sendAttack();
     void sendPowerUp(PowerUp powerUp);
     void sendItem(BattleItem item);
+    void onAttack(Message& message);
+    void onIcrPower(Message& message);
+    void onUseItem(Message& message);
+    void ongameover(Message& message);
     void updateServerMatch();
+    void playServerStrike(ItemFire strike);
+    void fireForServer(Side side, int combo, int damage, int defenseLoss);
     void player1fireOnline(int combo, int damage, int defenseLoss);
     void player2fireOnline(int combo, int damage, int defenseLoss);
-    void onBossMoveFireOnline(FireReport report, const Strike& strike);
-    void takeServerBlow(Side side, const Strike& strike);
+    void onBossMoveFireOnline(FireReport report);
+    void takeServerBlow(Side side);
 
     int level_ = 0;
     bool tutorial_ = false;
@@ -402,4 +415,5 @@ private:
     std::deque<ItemFire> queuedStrikes_;
     /// The server has ended the match, and the strikes on their way play out first.
     std::optional<Outcome> pendingOutcome_;
+    int resultAmount_ = 0;
 };

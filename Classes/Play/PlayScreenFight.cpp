@@ -65,7 +65,7 @@ void PlayScreen::onPlayerMoveFire(FireReport report, const Strike& strike) {
     if (report == FireReport::Hit) playSoundEffect(Sfx::Hit);
     topPanel_->showPower(Side::Left, move_.power / fight::kFullPower);
     splash(Side::Right, 2);
-    if (isServerMatch()) return takeServerBlow(Side::Right, strike);
+    if (isServerMatch()) return takeServerBlow(Side::Right);
 
     const float damage = online_ ? strike.value1 / fight::kVersusDamageDivisor : strike.value1;
     takeBlow(Side::Right, fight::heroBlow(damage, modelOf(Side::Right).defense, strike.flags, tuning()));

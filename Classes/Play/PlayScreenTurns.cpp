@@ -76,7 +76,7 @@ void PlayScreen::onFireReport(Side side, FireReport report, const Strike& strike
     } else if (side == Side::Left) {
         onPlayerMoveFire(report, strike);
     } else if (isServerMatch()) {
-        onBossMoveFireOnline(report, strike);
+        onBossMoveFireOnline(report);
     } else {
         onBossMoveFire(report, strike);
     }

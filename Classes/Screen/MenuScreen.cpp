@@ -51,7 +51,7 @@ void MenuScreen::onCreateLayer(BaseLayer* layer) {
     addLandmarks();
     createBtnTop();
     createBtnBottom();
-    // LATER(versus): the hidden host field.
+    addHostField();
 }
 
 void MenuScreen::addAvatarBlock() {
@@ -74,9 +74,7 @@ void MenuScreen::addLandmarks() {
                 [] { slideTo(SelectMapScreen::create()); });
     addLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop, {120, 650},
                 [] { slideTo(ShopScreen::create()); });
-    auto* versus = addLandmark(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus, {460, 860}, [] {
-        // LATER(versus): checkGotopvp.
-    });
+    auto* versus = addLandmark(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus, {460, 860}, [this] { checkGotopvp(); });
     versus->setDisabledColor(colors::kWhite);
     versus->setEnabled(false);
     add(Util::reScaleSprite(ui::label("COMING SOON", 30)), versus->position(), kComingSoonZ);
@@ -153,6 +151,8 @@ void MenuScreen::onUpdate(float /*dt*/) {
 
 void MenuScreen::onDesTroyLayer() {
     BaseScreen::onDesTroyLayer();
+    awaitsGamesLogin_ = false;
+    removeHostField();
     badges_.clear();
     menu_ = nullptr;
     header_ = nullptr;

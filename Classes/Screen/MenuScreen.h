@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "Base/BaseScreen.h"
+#include "Base/TextFieldManager.h"
+#include "FBHelper/FBDelegates.h"
 #include "Screen/CurrencyHeader.h"
 
 namespace engine {
@@ -12,7 +14,7 @@ class Texture;
 }
 
 /// The main menu, at the bottom of the stack for the whole run.
-class MenuScreen : public BaseScreen {
+class MenuScreen : public BaseScreen, public FBDelegate {
 public:
     /// Of a notice badge among the children of its button.
     static constexpr int kBadgeTag = 5;
@@ -38,6 +40,19 @@ public:
     void achievement();
     void spin();
 
+    // The way into a versus match (MenuScreenVersus.cpp). Its button is switched off for now.
+
+    /// Signs the player in if need be, and then offers the stakes.
+    void checkGotopvp();
+    void onloginGame(int status, const std::string& accountId, const std::string& displayName);
+    void onLoginFb(int status, const std::string& accountId, const std::string& second,
+                   const std::string& displayName, const std::string& fourth) override;
+    /// Offers the stakes, for a match on the game server or against a recorded opponent.
+    void showBet(bool onServer);
+    void onLoginSocket(bool accepted);
+    void onProcessMsg(Message& message) override;
+    bool onTouchBegan(const engine::Touch& touch) override;
+
 private:
     struct Badge {
         engine::Node* mark;
@@ -56,7 +71,25 @@ private:
     void updateNoti();
     void offerDailyGift();
 
+    /// A hidden box for the game server's address.
+    void addHostField();
+    void removeHostField();
+    void signIn(int status, LoginType type, const std::string& accountId, const std::string& displayName);
+    void loginhttp();
+    bool parserlogin(const std::string& text);
+    void onLoginHttpReply(const std::string& text);
+    static void showPopUpdate();
+    static void loginchecknetwork();
+    void onNetworkProbeOk(const std::string& page);
+    void onBetChosen(bool onServer, int stake, int index);
+    void joinTable(int stakeIndex);
+    void onJoinTB(Message& message);
+
     engine::Ref<CurrencyHeader> header_;
     engine::Menu* menu_ = nullptr;
     std::vector<Badge> badges_;
+
+    bool awaitsGamesLogin_ = false;
+    engine::Ref<TextFieldManager> textFields_;
+    TextFieldLayer* hostField_ = nullptr;
 };

@@ -15,6 +15,8 @@ struct BatchOptions {
 
 /// Level battles over all heroes and bosses, disturbed at random moments.
 int playBattles(const BatchOptions& options);
+/// Matches against recorded opponents, from the stake to the winnings.
+int playVersus(const BatchOptions& options);
 
 /// Runs `count` battles, each in a game of its own with a seed of its own, and reports those that throw.
 int runBatch(const BatchOptions& options, void (*battle)(GameDriver& game, engine::Random& dice));

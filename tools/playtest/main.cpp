@@ -16,6 +16,7 @@ int main(int argc, char** argv) {
     };
     addBatch("battles", "Level battles with pauses, items, wrong swaps and replays; none may hang",
              playBattles);
+    addBatch("versus", "Matches against recorded opponents; none may hang or pay the wrong gold", playVersus);
 
     try {
         app.parse(argc, argv);

@@ -1,0 +1,98 @@
+#include "Socket/Connection.h"
+
+#include "Base/Util.h"
+#include "Socket/SocketFrame.h"
+
+namespace {
+
+constexpr std::size_t kReadSize = 2048;
+
+}  // namespace
+
+Connection::Connection(const Setup& setup, SocketDelegate& delegate, std::atomic<std::int64_t>& serverTime)
+    : client_(setup.host, setup.port, setup.resolver),
+      delegate_(delegate),
+      serverTime_(serverTime),
+      thread_(&Connection::run, this, setup.retryPause) {}
+
+Connection::~Connection() {
+    shutdown();
+    thread_.join();
+}
+
+bool Connection::send(Message message) {
+    const std::lock_guard lock(mutexSend_);
+    if (ended_ || !isReady()) return false;
+    sendQueue_.push_back(std::move(message));
+    threadCondition_.notify_all();
+    return true;
+}
+
+void Connection::shutdown() {
+    connecting_ = false;
+    client_.Abort();
+    const std::lock_guard lock(mutexSend_);
+    ended_ = true;
+    sendQueue_.clear();
+    threadCondition_.notify_all();
+}
+
+void Connection::end(SocketErrorCode reason) {
+    SocketErrorCode none = SocketErrorCode::None;
+    reason_.compare_exchange_strong(none, reason);
+    shutdown();
+}
+
+void Connection::run(std::chrono::milliseconds retryPause) {
+    if (connect(retryPause)) {
+        connecting_ = false;
+        delegate_.onConnectOk();
+        std::thread sender(&Connection::sendFrames, this);
+        receiveFrames();
+        sender.join();
+        client_.Close();
+    } else {
+        end(client_.GetErrorCode());
+    }
+    delegate_.onDisconnect(reason_);
+}
+
+bool Connection::connect(std::chrono::milliseconds retryPause) {
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (client_.Connect()) return true;
+        std::unique_lock lock(mutexSend_);
+        if (threadCondition_.wait_for(lock, retryPause, [this] { return ended_; })) break;
+    }
+    return false;
+}
+
+void Connection::receiveFrames() {
+    FrameCutter cutter;
+    std::array<std::uint8_t, kReadSize> bytes{};
+    while (!cutter.isBroken()) {
+        const int count = client_.Recv(bytes);
+        if (count <= 0) return end(count == 0 ? SocketErrorCode::ClosedByPeer : client_.GetErrorCode());
+        cutter.append(std::span(bytes).first(static_cast<std::size_t>(count)));
+        while (std::optional<Message> message = cutter.next(Util::systemCurrentMilisecond())) {
+            serverTime_ = cutter.serverTime();
+            delegate_.onReceiverMessage(std::move(*message));
+        }
+    }
+    end(SocketErrorCode::Other);
+}
+
+void Connection::sendFrames() {
+    for (;;) {
+        std::unique_lock lock(mutexSend_);
+        threadCondition_.wait(lock, [this] { return ended_ || !sendQueue_.empty(); });
+        if (ended_) return;
+        const Message message = std::move(sendQueue_.front());
+        sendQueue_.pop_front();
+        // A server that has stopped reading must not hold up the game thread's next message.
+        lock.unlock();
+
+        const bool sent = client_.Send(frameOf(message));
+        delegate_.onSendMessage(sent, message);
+        if (!sent) return end(client_.GetErrorCode());
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Socket/Message.h"
+#include "Socket/SocketError.h"
+
+/// Hears what happens to a connection, on that connection's threads, and must not wait for the game thread.
+/// Each start ends in exactly one `onDisconnect`, which comes before any event of the next start.
+class SocketDelegate {
+public:
+    virtual void onConnectOk() = 0;
+    virtual void onReceiverMessage(Message message) = 0;
+    virtual void onSendMessage(bool sent, const Message& message) = 0;
+    virtual void onDisconnect(SocketErrorCode code) = 0;
+
+protected:
+    ~SocketDelegate() = default;
+};

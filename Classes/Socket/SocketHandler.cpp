@@ -1,0 +1,33 @@
+#include "Socket/SocketHandler.h"
+
+#include "FBHelper/ServiceSettings.h"
+#include "engine/core/PerRun.h"
+
+SocketHandler* SocketHandler::getInstance(SocketDelegate* delegate) {
+    struct Instance : SocketHandler {
+        Instance() {
+            server.host = serviceSettings().gameServerHost;
+            server.port = static_cast<std::uint16_t>(serviceSettings().gameServerPort);
+            Message::maxId = 1;
+        }
+    };
+    SocketHandler& handler = engine::perRun<Instance>();
+    if (!handler.delegate_) handler.delegate_ = delegate;
+    return &handler;
+}
+
+void SocketHandler::setDelegate(SocketDelegate* delegate) {
+    connection_.reset();
+    delegate_ = delegate;
+}
+
+void SocketHandler::start() {
+    if (!delegate_ || (connection_ && connection_->isConnecting())) return;
+    // The old one goes first, so that its last report cannot be taken for news of the new one.
+    connection_.reset();
+    connection_ = std::make_unique<Connection>(server, *delegate_, mLastActiveTime);
+}
+
+void SocketHandler::shutdown() {
+    if (connection_) connection_->shutdown();
+}
