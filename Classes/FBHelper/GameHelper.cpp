@@ -62,7 +62,9 @@ void GameHelper::reSizeImg(const std::string& path, int width, int height) {
     java().call(device::kResizeFile, {path, width, height});
 }
 
-void GameHelper::onChangeNetwork(int type) { AppManager::getInstance()->onChangeNetwork(type); }
+void GameHelper::onChangeNetwork(int type) {
+    AppManager::getInstance()->onChangeNetwork(type);
+}
 
 void GameHelper::onLoginGG(int status, const std::string& accountId, const std::string&,
                            const std::string& displayName, const std::string&) {

@@ -16,14 +16,16 @@ Side sideOf(const std::string& userName) {
 }
 
 /// A bullet can land after its fighter has reported the end of the strike.
-bool isIdle(const BaseHero* fighter) { return fighter->isReady() && !fighter->hasBulletsInFlight(); }
+bool isIdle(const BaseHero* fighter) {
+    return fighter->isReady() && !fighter->hasBulletsInFlight();
+}
 
 }  // namespace
 
 void PlayScreen::sendAttack() {
     const Move move = std::exchange(move_, {});
-    AppManager::getInstance()->sendMessage(
-        SendData::createMsgAttack(truncateToInt(move.damage), move.bombs, move.lasers, move.colourBombs, move.combo, move.flags));
+    AppManager::getInstance()->sendMessage(SendData::createMsgAttack(
+        truncateToInt(move.damage), move.bombs, move.lasers, move.colourBombs, move.combo, move.flags));
 }
 
 void PlayScreen::sendPowerUp(PowerUp powerUp) {
@@ -32,17 +34,23 @@ void PlayScreen::sendPowerUp(PowerUp powerUp) {
 
 void PlayScreen::sendItem(BattleItem item) {
     const bool tellsShieldTime = item == BattleItem::Shield || item == BattleItem::Fog;
-    SendData::useItem(static_cast<int>(item), tellsShieldTime ? truncateToInt(playerGuard_.shieldSeconds) : 0);
+    SendData::useItem(static_cast<int>(item),
+                      tellsShieldTime ? truncateToInt(playerGuard_.shieldSeconds) : 0);
 }
 
 void PlayScreen::onProcessMsg(Message& message) {
     if (!isLive() || !isServerMatch() || isOver()) return;
     switch (message.getServerCommand()) {
-        case ServerCommand::Attack: return onAttack(message);
-        case ServerCommand::PowerUp: return onIcrPower(message);
-        case ServerCommand::UseItem: return onUseItem(message);
-        case ServerCommand::GameOver: return ongameover(message);
-        default: return;
+        case ServerCommand::Attack:
+            return onAttack(message);
+        case ServerCommand::PowerUp:
+            return onIcrPower(message);
+        case ServerCommand::UseItem:
+            return onUseItem(message);
+        case ServerCommand::GameOver:
+            return ongameover(message);
+        default:
+            return;
     }
 }
 
@@ -100,7 +108,8 @@ void PlayScreen::playServerStrike(ItemFire strike) {
     const PlayerModel& struck = modelOf(strike.rival ? Side::Left : Side::Right);
     const int damage = truncateToInt(struck.hp - static_cast<float>(strike.hp));
     const int defenseLoss = truncateToInt(struck.defense - static_cast<float>(strike.defense));
-    strike.rival ? player2fireOnline(strike.combo, damage, defenseLoss) : player1fireOnline(strike.combo, damage, defenseLoss);
+    strike.rival ? player2fireOnline(strike.combo, damage, defenseLoss)
+                 : player1fireOnline(strike.combo, damage, defenseLoss);
 }
 
 void PlayScreen::player1fireOnline(int combo, int damage, int defenseLoss) {

@@ -34,13 +34,21 @@ using Update = AppManager::LoginVerdict::Update;
 constexpr int kSignedIn = 1;
 constexpr int kHostFieldZ = 30;
 
-AppManager& app() { return *AppManager::getInstance(); }
+AppManager& app() {
+    return *AppManager::getInstance();
+}
 
-GameManager::Versus& versus() { return GameManager::Instance()->versus; }
+GameManager::Versus& versus() {
+    return GameManager::Instance()->versus;
+}
 
-bool isOnlineAllowed() { return FIRHelper::getInstance()->onlineSwitch == 1; }
+bool isOnlineAllowed() {
+    return FIRHelper::getInstance()->onlineSwitch == 1;
+}
 
-void showSpinner() { Progress::show(true, true); }
+void showSpinner() {
+    Progress::show(true, true);
+}
 
 void failLogin() {
     Progress::hide();
@@ -106,7 +114,8 @@ void MenuScreen::onLoginFb(int status, const std::string& accountId, const std::
     if (isLive()) signIn(status, LoginType::SocialNetwork, accountId, displayName);
 }
 
-void MenuScreen::signIn(int status, LoginType type, const std::string& accountId, const std::string& displayName) {
+void MenuScreen::signIn(int status, LoginType type, const std::string& accountId,
+                        const std::string& displayName) {
     if (status != kStatusOk) return failLogin();
     PlayerModel& player = app().player();
     player.userName = accountId;
@@ -161,12 +170,15 @@ void MenuScreen::showPopUpdate() {
         GameHelper::openWeb(app().loginVerdict.updateLink);
         close();
     };
-    auto* box = CommonDialog2::create("Update", "Pleaase update new version to continue", "Close", close, "Update", update);
+    auto* box = CommonDialog2::create("Update", "Pleaase update new version to continue", "Close", close,
+                                      "Update", update);
     box->setIscancel(false);
     box->show();
 }
 
-void MenuScreen::loginchecknetwork() { askForMenu(serviceSettings().probePage, &MenuScreen::onNetworkProbeOk); }
+void MenuScreen::loginchecknetwork() {
+    askForMenu(serviceSettings().probePage, &MenuScreen::onNetworkProbeOk);
+}
 
 void MenuScreen::onNetworkProbeOk(const std::string& /*page*/) {
     Progress::hide();

@@ -19,7 +19,8 @@ constexpr std::array<Stake, 6> kStakes{{{500, "500", Pic::StakeCardLow},
                                         {10000, "10k", Pic::StakeCardHigh},
                                         {50000, "50k", Pic::StakeCardHigh}}};
 
-/// Offers the stakes of a versus match. Whether the player can afford the one chosen is for the callback to say.
+/// Offers the stakes of a versus match. Whether the player can afford the one chosen is for the callback to
+/// say.
 class BetDia : public ChooserDialog {
 public:
     using Callback = std::function<void(int stake, int index)>;

@@ -16,7 +16,8 @@ void BufferData::writeNumber(std::int64_t value, int width) {
 }
 
 std::int8_t BufferData::readByte() {
-    if (position_ >= 0 && position_ < std::ssize(bytes_)) return static_cast<std::int8_t>(bytes_[position_++]);
+    if (position_ >= 0 && position_ < std::ssize(bytes_))
+        return static_cast<std::int8_t>(bytes_[position_++]);
     markDamaged();
     return 0;
 }

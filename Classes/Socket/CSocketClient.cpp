@@ -31,11 +31,17 @@ CSocketClient::CSocketClient(std::string_view host, std::uint16_t port, Resolver
     SetAddr(host);
 }
 
-void CSocketClient::SetAddr(std::string_view host) { host_ = host.substr(0, kTextSize); }
+void CSocketClient::SetAddr(std::string_view host) {
+    host_ = host.substr(0, kTextSize);
+}
 
-void CSocketClient::SetAddr() { SetAddr(askOnConsole("Enter remote host address: ")); }
+void CSocketClient::SetAddr() {
+    SetAddr(askOnConsole("Enter remote host address: "));
+}
 
-void CSocketClient::SetPort() { SetPort(static_cast<std::uint16_t>(StringUtil::toInt(askOnConsole("Enter port: ")))); }
+void CSocketClient::SetPort() {
+    SetPort(static_cast<std::uint16_t>(StringUtil::toInt(askOnConsole("Enter port: "))));
+}
 
 bool CSocketClient::SetTimeout(std::int64_t ms) {
     if (!blocking_) return conclude(SocketErrorCode::NeedsBlocking);
@@ -112,13 +118,16 @@ void CSocketClient::Close() {
     if (socket_ >= 0) ::close(std::exchange(socket_, -1));
 }
 
-bool CSocketClient::Send(std::string_view text) { return sendAll(text.data(), text.size(), blocking_ ? 0 : MSG_DONTWAIT); }
+bool CSocketClient::Send(std::string_view text) {
+    return sendAll(text.data(), text.size(), blocking_ ? 0 : MSG_DONTWAIT);
+}
 
 bool CSocketClient::sendAll(const void* data, std::size_t size, int flags) {
     if (!connected_) return conclude(SocketErrorCode::NoDestination);
     for (std::size_t done = 0; done < size;) {
         // Without MSG_NOSIGNAL a server that has hung up would take the whole process with it.
-        const ssize_t count = ::send(socket_, static_cast<const char*>(data) + done, size - done, flags | MSG_NOSIGNAL);
+        const ssize_t count =
+            ::send(socket_, static_cast<const char*>(data) + done, size - done, flags | MSG_NOSIGNAL);
         if (count < 0 && errno != EINTR) return failWith(errno);
         if (count > 0) done += static_cast<std::size_t>(count);
     }
@@ -149,7 +158,8 @@ std::string CSocketClient::DispRecv() {
 
 std::string CSocketClient::GetRemoteIPAddr() const {
     std::array<char, NI_MAXHOST> text{};
-    if (connected_) getnameinfo(remote_.get(), remote_.size, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST);
+    if (connected_)
+        getnameinfo(remote_.get(), remote_.size, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST);
     return text.data();
 }
 

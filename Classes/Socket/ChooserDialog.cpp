@@ -13,8 +13,10 @@ constexpr float kBandTop = 870;
 
 Node* ChooserDialog::addPanel(Size size, float boxHeight, const std::string& title, float titleX) {
     Node* panel = add(ui::nineSlice(Pic::PopupPanel, ui::kPanelInsets, size), kScreenCentre);
-    panel->add(ui::nineSlice(Pic::LightBox2, {25, 25, 10, 10}, {size.width - 40, boxHeight}, anchor::kBottom), {size.width / 2, 50});
-    panel->add(ui::label(title, 34, {.color = ui::kTitleYellow, .anchor = anchor::kTop}), {titleX, size.height - 30});
+    panel->add(ui::nineSlice(Pic::LightBox2, {25, 25, 10, 10}, {size.width - 40, boxHeight}, anchor::kBottom),
+               {size.width / 2, 50});
+    panel->add(ui::label(title, 34, {.color = ui::kTitleYellow, .anchor = anchor::kTop}),
+               {titleX, size.height - 30});
     return panel;
 }
 

@@ -11,7 +11,8 @@ public:
     void onTouchEnded(const engine::Touch& touch) override;
 
 protected:
-    ChooserDialog(float bandBottom, bool clicksOnCancel) : bandBottom_(bandBottom), clicksOnCancel_(clicksOnCancel) {}
+    ChooserDialog(float bandBottom, bool clicksOnCancel)
+        : bandBottom_(bandBottom), clicksOnCancel_(clicksOnCancel) {}
 
     void onKeyReleased(engine::Key key) override;
     /// The panel with its title and the light box that holds the choices.

@@ -18,9 +18,13 @@ constexpr int kMostStars = 5;
 constexpr int kStarSpacing = 52;
 constexpr float kIconGap = 3;
 
-Vec2 avatarPlace(Side side) { return {side == Side::Left ? 250 : 470, 1065}; }
+Vec2 avatarPlace(Side side) {
+    return {side == Side::Left ? 250 : 470, 1065};
+}
 
-Label* number(float value, Vec2 anchor) { return ui::outlined(std::to_string(truncateToInt(value)), 26, {.anchor = anchor}); }
+Label* number(float value, Vec2 anchor) {
+    return ui::outlined(std::to_string(truncateToInt(value)), 26, {.anchor = anchor});
+}
 
 }  // namespace
 
@@ -30,7 +34,8 @@ ContenderView::ContenderView(Side side) : side_(side) {
     plate->setFlippedX(isLeft());
     details_ = add(make<Node>(), {});
     purse_ = add(make<Node>(), {centreX(), 1050});
-    statBox_ = add(ui::nineSlice(Pic::CounterBox, {12, 12, 48, 3}, {310, 50}, anchor::kBottomLeft), {isLeft() ? 32 : 378, 442});
+    statBox_ = add(ui::nineSlice(Pic::CounterBox, {12, 12, 48, 3}, {310, 50}, anchor::kBottomLeft),
+                   {isLeft() ? 32 : 378, 442});
     showAvatar(nullptr);
 }
 
@@ -41,7 +46,8 @@ void ContenderView::clear() {
 void ContenderView::show(const PlayerModel& model, int gold, const FighterStats& stats) {
     clear();
     showAvatar(&model);
-    Label* name = details_->add(ui::outlined(model.displayName, 30, {.anchor = besideAvatar()}), {centreX(), 1083});
+    Label* name =
+        details_->add(ui::outlined(model.displayName, 30, {.anchor = besideAvatar()}), {centreX(), 1083});
     if (name->width() > kWidestName) name->setScale(kWidestName / name->width());
     showGold(gold);
     addHero(model);
@@ -68,12 +74,14 @@ void ContenderView::showGold(int gold) {
 }
 
 void ContenderView::addHero(const PlayerModel& model) {
-    details_->add(BaseHero::createHero(side_, false, nearestHero(model.hero), kFighterScale), {centreX(), 633});
+    details_->add(BaseHero::createHero(side_, false, nearestHero(model.hero), kFighterScale),
+                  {centreX(), 633});
     details_->add(ui::outlined(GameManager::Instance()->getHero(model.hero)->name, 34), {centreX(), 917});
     details_->add(ui::outlined(format("Lv: %d", model.heroLevel + 1), 30), {centreX(), 887});
     const int rank = std::min(model.heroRank, kMostStars - 1);
     for (int star = 0; star <= rank; ++star) {
-        details_->add(ui::picture(Pic::SmallStar), Vec2(centreX(), 513) + Vec2(kStarSpacing * (2 * star - rank) / 2, 0));
+        details_->add(ui::picture(Pic::SmallStar),
+                      Vec2(centreX(), 513) + Vec2(kStarSpacing * (2 * star - rank) / 2, 0));
     }
 }
 

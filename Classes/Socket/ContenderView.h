@@ -6,7 +6,8 @@
 #include "Play/Fighters/Strike.h"
 #include "engine/scene/Node.h"
 
-/// One side of the waiting room: name plate, hero on its pedestal, rank and stats. It lies at the layer's origin.
+/// One side of the waiting room: name plate, hero on its pedestal, rank and stats. It lies at the layer's
+/// origin.
 class ContenderView : public engine::Node {
 public:
     explicit ContenderView(Side side);

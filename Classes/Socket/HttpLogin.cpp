@@ -12,9 +12,13 @@ namespace {
 constexpr int kServiceSocialNetwork = 0;
 constexpr int kServiceGamesService = 1;
 
-int numberOf(const Json& member) { return member.isInteger() ? member.integer() : 0; }
+int numberOf(const Json& member) {
+    return member.isInteger() ? member.integer() : 0;
+}
 
-std::string textOf(const Json& member) { return member.isText() ? member.text() : std::string(); }
+std::string textOf(const Json& member) {
+    return member.isText() ? member.text() : std::string();
+}
 
 AppManager::LoginVerdict verdictOf(const Json& reply) {
     using enum AppManager::LoginVerdict::Update;
@@ -31,7 +35,8 @@ std::string httpLoginUrl(const PlayerModel& player) {
     return serviceSettings().httpUrl(engine::format(
         "/zoretservice/login?username=%s&displayname=%s&password=&typelogin=%d&version=%d&platform=%s",
         StringUtil::urlencode(player.userName).c_str(), StringUtil::urlencode(player.displayName).c_str(),
-        player.loginType == LoginType::GamesService ? kServiceGamesService : kServiceSocialNetwork, kClientVersion, kClientPlatform));
+        player.loginType == LoginType::GamesService ? kServiceGamesService : kServiceSocialNetwork,
+        kClientVersion, kClientPlatform));
 }
 
 std::optional<HttpLoginReply> readHttpLoginReply(std::string_view text) {

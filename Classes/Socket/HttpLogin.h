@@ -20,5 +20,6 @@ struct HttpLoginReply {
 
 std::string httpLoginUrl(const PlayerModel& player);
 
-/// Nothing for a text that is no JSON object. A member that is missing or of another type reads as 0 or empty.
+/// Nothing for a text that is no JSON object. A member that is missing or of another type reads as 0 or
+/// empty.
 std::optional<HttpLoginReply> readHttpLoginReply(std::string_view text);

@@ -14,7 +14,9 @@ constexpr int kMostInASlot = 3;
 constexpr float kPlayerIconSize = 80;
 constexpr float kRivalIconSize = 70;
 
-int owned(BattleItem item) { return GameManager::Instance()->getItem(item); }
+int owned(BattleItem item) {
+    return GameManager::Instance()->getItem(item);
+}
 
 Node* makeIcon(BattleItem item, float longerSide) {
     Node* icon = ui::picture(shopItemPic(item));
@@ -38,11 +40,13 @@ ItemTray::ItemTray(Slots& playerSlots) : slots_(playerSlots) {
 }
 
 void ItemTray::addSlots(Node* menu) {
-    Node* tray = add(ui::nineSlice(Pic::LightBox1, {25, 25, 10, 10}, {656, 110}, anchor::kBottomLeft), {32, 322});
+    Node* tray =
+        add(ui::nineSlice(Pic::LightBox1, {25, 25, 10, 10}, {656, 110}, anchor::kBottomLeft), {32, 322});
     tray->add(make<ColorLayer>(Color{167, 124, 82}, Size(1.5F, 108)), {328, 1});
     for (int slot = 0; slot < kItemSlotCount; ++slot) {
         playerFrames_[slot] = ui::picture(Pic::VersusItemSlot);
-        menu->add(ui::button(playerFrames_[slot], [this, slot] { unpack(slots_[slot]); }), {87 + 90 * slot, 377});
+        menu->add(ui::button(playerFrames_[slot], [this, slot] { unpack(slots_[slot]); }),
+                  {87 + 90 * slot, 377});
         rivalFrames_[slot] = add(ui::picture(Pic::VersusItemSlot), {453 + 90 * slot, 377});
     }
 }
@@ -73,7 +77,8 @@ void ItemTray::unpack(ItemSlot& slot) {
 }
 
 void ItemTray::refresh() {
-    for (int slot = 0; slot < kItemSlotCount; ++slot) fillFrame(playerFrames_[slot], slots_[slot], kPlayerIconSize);
+    for (int slot = 0; slot < kItemSlotCount; ++slot)
+        fillFrame(playerFrames_[slot], slots_[slot], kPlayerIconSize);
     for (int kind = 0; kind < kBattleItemCount; ++kind) {
         const auto item = static_cast<BattleItem>(kind);
         const auto slot = std::ranges::find(slots_, item, &ItemSlot::item);
@@ -82,5 +87,6 @@ void ItemTray::refresh() {
 }
 
 void ItemTray::showRival(const Slots& slots) {
-    for (int slot = 0; slot < kItemSlotCount; ++slot) fillFrame(rivalFrames_[slot], slots[slot], kRivalIconSize);
+    for (int slot = 0; slot < kItemSlotCount; ++slot)
+        fillFrame(rivalFrames_[slot], slots[slot], kRivalIconSize);
 }

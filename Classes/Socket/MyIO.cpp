@@ -32,20 +32,38 @@ List readCounted(Read read, Message& message) {
 
 }  // namespace
 
-void MyIO::writeChar(wchar_t character, Message& message) { writeShort(withinOneUnit(character), message); }
+void MyIO::writeChar(wchar_t character, Message& message) {
+    writeShort(withinOneUnit(character), message);
+}
 
-void MyIO::writeString(const std::string& utf8, Message& message) { writeCounted(pugi::as_wide(utf8), writeChar, message); }
+void MyIO::writeString(const std::string& utf8, Message& message) {
+    writeCounted(pugi::as_wide(utf8), writeChar, message);
+}
 
-void MyIO::writeArrayString(std::span<const std::string> texts, Message& message) { writeCounted(texts, writeString, message); }
+void MyIO::writeArrayString(std::span<const std::string> texts, Message& message) {
+    writeCounted(texts, writeString, message);
+}
 
-void MyIO::writeArrayInt(std::span<const int> values, Message& message) { writeCounted(values, writeInt, message); }
+void MyIO::writeArrayInt(std::span<const int> values, Message& message) {
+    writeCounted(values, writeInt, message);
+}
 
-void MyIO::write(std::span<const std::uint8_t> bytes, Message& message) { writeCounted(bytes, writeByte, message); }
+void MyIO::write(std::span<const std::uint8_t> bytes, Message& message) {
+    writeCounted(bytes, writeByte, message);
+}
 
-wchar_t MyIO::readChar(Message& message) { return withinOneUnit(read<std::uint16_t>(message)); }
+wchar_t MyIO::readChar(Message& message) {
+    return withinOneUnit(read<std::uint16_t>(message));
+}
 
-std::string MyIO::readString(Message& message) { return pugi::as_utf8(readCounted<std::wstring>(readChar, message)); }
+std::string MyIO::readString(Message& message) {
+    return pugi::as_utf8(readCounted<std::wstring>(readChar, message));
+}
 
-std::vector<std::string> MyIO::readArrayString(Message& message) { return readCounted<std::vector<std::string>>(readString, message); }
+std::vector<std::string> MyIO::readArrayString(Message& message) {
+    return readCounted<std::vector<std::string>>(readString, message);
+}
 
-std::vector<int> MyIO::readArrayInt(Message& message) { return readCounted<std::vector<int>>(readInt, message); }
+std::vector<int> MyIO::readArrayInt(Message& message) {
+    return readCounted<std::vector<int>>(readInt, message);
+}

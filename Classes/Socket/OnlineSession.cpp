@@ -24,12 +24,16 @@ bool expires(float& secondsLeft, float dt) {
 
 }  // namespace
 
-OnlineSession* OnlineSession::getInstance() { return &engine::perRun<OnlineSession>(); }
+OnlineSession* OnlineSession::getInstance() {
+    return &engine::perRun<OnlineSession>();
+}
 
 OnlineSession::OnlineSession() : socket_(*SocketHandler::getInstance(this)) {}
 
 // This ends the socket's threads. What they have left for the game thread is dropped as the engine stops.
-OnlineSession::~OnlineSession() { socket_.setDelegate(nullptr); }
+OnlineSession::~OnlineSession() {
+    socket_.setDelegate(nullptr);
+}
 
 void OnlineSession::updateStateSocket(float dt) {
     if (_flagReconnect > 0) {
@@ -135,8 +139,8 @@ void OnlineSession::greetServer() {
         mStateLoginSc = LoginStep::ResumeSent;
         SendData::reConnect(player.userName, player.password);
     } else {
-        log("Check_network::onConnectOk:mStateLoginSc=%d; mStatePreLoginSc=%d", static_cast<int>(mStateLoginSc),
-            static_cast<int>(mStatePreLoginSc));
+        log("Check_network::onConnectOk:mStateLoginSc=%d; mStatePreLoginSc=%d",
+            static_cast<int>(mStateLoginSc), static_cast<int>(mStatePreLoginSc));
     }
 }
 

@@ -19,18 +19,25 @@ constexpr int kResumeAccepted = 0;
 constexpr float kRefusalSeconds = 2;
 constexpr float kNoticeSeconds = 3;
 
-AppManager& app() { return *AppManager::getInstance(); }
+AppManager& app() {
+    return *AppManager::getInstance();
+}
 
 }  // namespace
 
 void OnlineSession::onProcessMessage(Message& message) {
     log("Check_network: cmd =%d", message.commandNumber());
     switch (message.getServerCommand()) {
-        case ServerCommand::Login: return onLogin(message);
-        case ServerCommand::Resume: return onResume(message);
-        case ServerCommand::Money: return onUpdateMoney(message);
-        case ServerCommand::Toast: return onServerToastMessage(message);
-        case ServerCommand::MessageBox: return onServerMessage(message);
+        case ServerCommand::Login:
+            return onLogin(message);
+        case ServerCommand::Resume:
+            return onResume(message);
+        case ServerCommand::Money:
+            return onUpdateMoney(message);
+        case ServerCommand::Toast:
+            return onServerToastMessage(message);
+        case ServerCommand::MessageBox:
+            return onServerMessage(message);
         default:
             if (BaseScreen* screen = app().currentScreen()) screen->onProcessMsg(message);
     }
@@ -87,9 +94,11 @@ void OnlineSession::onUpdateMoney(Message& message) {
 }
 
 void OnlineSession::onServerToastMessage(Message& message) {
-    if (const auto text = readServerText(message)) Toast::show(text->in(app().isVietnamese()), kNoticeSeconds);
+    if (const auto text = readServerText(message))
+        Toast::show(text->in(app().isVietnamese()), kNoticeSeconds);
 }
 
 void OnlineSession::onServerMessage(Message& message) {
-    if (const auto text = readServerText(message)) CommonDialog1::create("Message", text->in(app().isVietnamese()), "Close")->show();
+    if (const auto text = readServerText(message))
+        CommonDialog1::create("Message", text->in(app().isVietnamese()), "Close")->show();
 }

@@ -20,7 +20,9 @@ constexpr float kLongIdleSeconds = 90;
 /// How long a closed connection has to report its end.
 constexpr float kReportGraceSeconds = 1;
 
-bool isNetwork(int type) { return type >= 1; }
+bool isNetwork(int type) {
+    return type >= 1;
+}
 
 }  // namespace
 

@@ -40,7 +40,8 @@ public:
     // Sent straight to the socket, whether or not the player is logged in.
 
     static void sendProvider();
-    static void login(LoginType type, const std::string& user, const std::string& password, const std::string& deviceId);
+    static void login(LoginType type, const std::string& user, const std::string& password,
+                      const std::string& deviceId);
     static void reConnect(const std::string& user, const std::string& password);
     static void onLogout();
     static void onJoinGame(char game);
@@ -53,7 +54,8 @@ public:
     // The server has no commands for these, so nothing is sent.
 
     static void onDailyGift() {}
-    static void onSendMessage(const std::string& /*to*/, const std::string& /*title*/, const std::string& /*text*/) {}
+    static void onSendMessage(const std::string& /*to*/, const std::string& /*title*/,
+                              const std::string& /*text*/) {}
     static void onReadMessage(int /*id*/) {}
 
     static int bytes2Int(const void* bytes);

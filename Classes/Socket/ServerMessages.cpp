@@ -15,19 +15,27 @@ std::optional<T> ifIntact(T value, const Message& message) {
     return std::nullopt;
 }
 
-int count(Message& message) { return std::clamp(MyIO::readInt(message), 0, kLargestPeerNumber); }
+int count(Message& message) {
+    return std::clamp(MyIO::readInt(message), 0, kLargestPeerNumber);
+}
 
 /// The game counts gold in 32 bits, and knows no debt.
-int money(Message& message) { return std::max(static_cast<int>(MyIO::readLong(message)), 0); }
+int money(Message& message) {
+    return std::max(static_cast<int>(MyIO::readLong(message)), 0);
+}
 
-float tenths(Message& message) { return static_cast<float>(count(message)) / 10; }
+float tenths(Message& message) {
+    return static_cast<float>(count(message)) / 10;
+}
 
 BattleItem item(Message& message) {
     const auto read = static_cast<BattleItem>(MyIO::readInt(message));
     return isValid(read) ? read : BattleItem::None;
 }
 
-ServerText text(Message& message) { return {MyIO::readString(message), MyIO::readString(message)}; }
+ServerText text(Message& message) {
+    return {MyIO::readString(message), MyIO::readString(message)};
+}
 
 /// From its second field on.
 TablePlayerInfo tablePlayer(std::string userName, Message& message) {
@@ -35,7 +43,8 @@ TablePlayerInfo tablePlayer(std::string userName, Message& message) {
     info.userName = std::move(userName);
     info.displayName = MyIO::readString(message);
     MyIO::readLong(message);
-    for (int* field : {&info.playerLevel, &info.gold, &info.hero, &info.heroLevel, &info.heroRank, &info.attack, &info.defense, &info.hp}) {
+    for (int* field : {&info.playerLevel, &info.gold, &info.hero, &info.heroLevel, &info.heroRank,
+                       &info.attack, &info.defense, &info.hp}) {
         *field = count(message);
     }
     for (ItemSlot& slot : info.slots) {
@@ -43,7 +52,8 @@ TablePlayerInfo tablePlayer(std::string userName, Message& message) {
         if (!isValid(slot.item)) slot = {};
     }
     info.valueD = MyIO::readInt(message);
-    if (MyIO::readInt(message) == static_cast<int>(LoginType::SocialNetwork)) info.loginType = LoginType::SocialNetwork;
+    if (MyIO::readInt(message) == static_cast<int>(LoginType::SocialNetwork))
+        info.loginType = LoginType::SocialNetwork;
     MyIO::readBoolean(message);
     MyIO::readBoolean(message);
     return info;
@@ -121,13 +131,15 @@ std::optional<JoinTableReply> readJoinTableReply(Message& message, const std::st
 // The elements of a braced list are evaluated from left to right, which is the order on the wire.
 
 std::optional<AttackReport> readAttackReport(Message& message) {
-    return ifIntact(AttackReport{MyIO::readString(message), count(message), count(message), count(message)}, message);
+    return ifIntact(AttackReport{MyIO::readString(message), count(message), count(message), count(message)},
+                    message);
 }
 
 std::optional<PowerUpReport> readPowerUpReport(Message& message) {
     PowerUpReport report;
     report.user = MyIO::readString(message);
-    for (float* stat : {&report.increase.attack, &report.increase.hp, &report.increase.defense}) *stat = tenths(message);
+    for (float* stat : {&report.increase.attack, &report.increase.hp, &report.increase.defense})
+        *stat = tenths(message);
     return ifIntact(report, message);
 }
 
@@ -135,12 +147,22 @@ std::optional<GameOverReport> readGameOverReport(Message& message) {
     return ifIntact(GameOverReport{MyIO::readString(message), MyIO::readInt(message)}, message);
 }
 
-std::optional<ServerText> readServerText(Message& message) { return ifIntact(text(message), message); }
+std::optional<ServerText> readServerText(Message& message) {
+    return ifIntact(text(message), message);
+}
 
-std::optional<int> readStatus(Message& message) { return ifIntact<int>(MyIO::readByte(message), message); }
+std::optional<int> readStatus(Message& message) {
+    return ifIntact<int>(MyIO::readByte(message), message);
+}
 
-std::optional<int> readMoney(Message& message) { return ifIntact(money(message), message); }
+std::optional<int> readMoney(Message& message) {
+    return ifIntact(money(message), message);
+}
 
-std::optional<std::string> readUserName(Message& message) { return ifIntact(MyIO::readString(message), message); }
+std::optional<std::string> readUserName(Message& message) {
+    return ifIntact(MyIO::readString(message), message);
+}
 
-std::optional<BattleItem> readUsedItem(Message& message) { return ifIntact(item(message), message); }
+std::optional<BattleItem> readUsedItem(Message& message) {
+    return ifIntact(item(message), message);
+}

@@ -7,7 +7,8 @@
 /// The line to the game server: one `Connection` after another. Game thread only.
 class SocketHandler {
 public:
-    /// The first call of a run takes the server's address from the settings, and the first delegate given stays.
+    /// The first call of a run takes the server's address from the settings, and the first delegate given
+    /// stays.
     static SocketHandler* getInstance(SocketDelegate* delegate = nullptr);
     static void sleepThread1(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
 

@@ -11,6 +11,8 @@ constexpr char kLoginFailed[] = "Login fail!";
 constexpr char kNotEnoughGold[] = "You not enough gold to play!";
 constexpr char kNoOpponents[] = "Has error when connect, please try again later!";
 
-inline void show(const std::string& text) { Toast::show(text, 1.5F); }
+inline void show(const std::string& text) {
+    Toast::show(text, 1.5F);
+}
 
 }  // namespace notices

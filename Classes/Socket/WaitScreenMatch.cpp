@@ -21,12 +21,18 @@ constexpr int kSeats = 2;
 /// A rival is never too poor for the stake, and may have this many times as much.
 constexpr long long kRichestRival = 5;
 
-GameManager::Versus& versus() { return GameManager::Instance()->versus; }
+GameManager::Versus& versus() {
+    return GameManager::Instance()->versus;
+}
 
-AppManager& app() { return *AppManager::getInstance(); }
+AppManager& app() {
+    return *AppManager::getInstance();
+}
 
 /// A rival always agrees to two rematches, and may agree to two more.
-bool staysFor(int rematch) { return rematch <= 2 || (rematch <= 4 && ruleRandom().between(0, 10) <= 4); }
+bool staysFor(int rematch) {
+    return rematch <= 2 || (rematch <= 4 && ruleRandom().between(0, 10) <= 4);
+}
 
 }  // namespace
 
@@ -58,7 +64,9 @@ void WaitScreen::after(float seconds, void (WaitScreen::*step)()) {
     }));
 }
 
-void WaitScreen::aniFillAuto() { after(ruleRandom().real(kShortestSearch, kLongestSearch), &WaitScreen::fillPlayer); }
+void WaitScreen::aniFillAuto() {
+    after(ruleRandom().real(kShortestSearch, kLongestSearch), &WaitScreen::fillPlayer);
+}
 
 void WaitScreen::fillPlayer() {
     if (!versus().onServer) {
@@ -97,10 +105,14 @@ void WaitScreen::leave(const char* reason) {
 
 void WaitScreen::onProcessMsg(Message& message) {
     switch (message.getServerCommand()) {
-        case ServerCommand::JoinTable: return onJoinTB(message);
-        case ServerCommand::LeaveTable: return onLeftTB(message);
-        case ServerCommand::Ready: return onReady();
-        default: return;
+        case ServerCommand::JoinTable:
+            return onJoinTB(message);
+        case ServerCommand::LeaveTable:
+            return onLeftTB(message);
+        case ServerCommand::Ready:
+            return onReady();
+        default:
+            return;
     }
 }
 

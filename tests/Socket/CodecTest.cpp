@@ -9,7 +9,9 @@ using testing::ElementsAre;
 
 namespace {
 
-Message holding(const std::string& payload) { return Message(ServerCommand::Toast, bytesOf(payload)); }
+Message holding(const std::string& payload) {
+    return Message(ServerCommand::Toast, bytesOf(payload));
+}
 
 TEST(CodecTest, FieldsAreWrittenBigEndian) {
     Message message;
@@ -22,12 +24,14 @@ TEST(CodecTest, FieldsAreWrittenBigEndian) {
     MyIO::writeArrayInt(std::array{7, 8}, message);
     MyIO::writeArrayString(std::array{std::string("v")}, message);
     MyIO::write(Bytes{0xAB}, message);
-    EXPECT_EQ(hexOf(message.getBuffer().getData()), hex("FFFFFFFE 1234 0000000000000001 01 0000 0003 004C 1EA1 FFFD"
-                                                        "0002 00000007 00000008 0001 0001 0076 0001 AB"));
+    EXPECT_EQ(hexOf(message.getBuffer().getData()),
+              hex("FFFFFFFE 1234 0000000000000001 01 0000 0003 004C 1EA1 FFFD"
+                  "0002 00000007 00000008 0001 0001 0076 0001 AB"));
 }
 
 TEST(CodecTest, FieldsAreReadBack) {
-    Message message = holding("FFFFFFFFFFFFFFFF 00000100 8000 02 0003 1EA1 AC00 D800 0001 FFFFFFFD 0001 0001 0076");
+    Message message =
+        holding("FFFFFFFFFFFFFFFF 00000100 8000 02 0003 1EA1 AC00 D800 0001 FFFFFFFD 0001 0001 0076");
     EXPECT_EQ(MyIO::readLong(message), -1);
     EXPECT_EQ(MyIO::readInt(message), 256);
     EXPECT_EQ(MyIO::readShort(message), -32768);
@@ -62,16 +66,18 @@ TEST(CodecTest, ACloneKeepsTheIdButUsesOneUp) {
 }
 
 TEST(FrameCutterTest, FramesMayBeSplitAnywhere) {
-    const Bytes stream = bytesOf("00000002 00000036 0000000000000005 ABCD"
-                                 "00000000 0000001B 0000000000000006"
-                                 "00000001 FFFFFF9D 0000000000000007 EF");
+    const Bytes stream = bytesOf(
+        "00000002 00000036 0000000000000005 ABCD"
+        "00000000 0000001B 0000000000000006"
+        "00000001 FFFFFF9D 0000000000000007 EF");
     for (std::size_t split = 0; split <= stream.size(); ++split) {
         FrameCutter cutter;
         std::vector<std::string> seen;
         for (const std::span part : {std::span(stream).first(split), std::span(stream).subspan(split)}) {
             cutter.append(part);
             while (const auto message = cutter.next(0)) {
-                seen.push_back(std::to_string(message->commandNumber()) + ":" + hexOf(message->getBuffer().getData()));
+                seen.push_back(std::to_string(message->commandNumber()) + ":" +
+                               hexOf(message->getBuffer().getData()));
             }
         }
         EXPECT_THAT(seen, ElementsAre("54:ABCD", "27:", "-99:EF")) << "split at " << split;

@@ -21,7 +21,8 @@ protected:
     /// With 777 gold, as "Ann" of level 9.
     static std::string acceptedLogin() {
         using namespace wire;
-        return "00" + ints(1, 777) + text("ann") + text("-") + text("Ann") + ints(9, 0, 11, 12, 13, 14) + text("note") + "00" + ints(15);
+        return "00" + ints(1, 777) + text("ann") + text("-") + text("Ann") + ints(9, 0, 11, 12, 13, 14) +
+               text("note") + "00" + ints(15);
     }
 
     void start() {
@@ -54,7 +55,8 @@ protected:
     }
 
     int timesLogged(std::string_view start) const {
-        return static_cast<int>(std::ranges::count_if(game.logLines(), [&](const std::string& line) { return line.starts_with(start); }));
+        return static_cast<int>(std::ranges::count_if(
+            game.logLines(), [&](const std::string& line) { return line.starts_with(start); }));
     }
 
     ScriptedServer server;

@@ -17,10 +17,14 @@ using namespace std::chrono_literals;
 
 namespace {
 
-int newSocket() { return socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0); }
+int newSocket() {
+    return socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+}
 
 sockaddr_in loopback(int port) {
-    return {.sin_family = AF_INET, .sin_port = htons(static_cast<std::uint16_t>(port)), .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    return {.sin_family = AF_INET,
+            .sin_port = htons(static_cast<std::uint16_t>(port)),
+            .sin_addr = {htonl(INADDR_LOOPBACK)}};
 }
 
 }  // namespace
@@ -37,7 +41,8 @@ ScriptedServer::ScriptedServer() : listener_(newSocket()) {
     sockaddr_in address = loopback(0);
     socklen_t size = sizeof address;
     auto* generic = reinterpret_cast<sockaddr*>(&address);
-    if (bind(listener_, generic, size) != 0 || listen(listener_, SOMAXCONN) != 0) throw std::runtime_error("no port");
+    if (bind(listener_, generic, size) != 0 || listen(listener_, SOMAXCONN) != 0)
+        throw std::runtime_error("no port");
     getsockname(listener_, generic, &size);
     port_ = ntohs(address.sin_port);
 }
@@ -75,7 +80,9 @@ bool ScriptedServer::takeIn() {
 
 std::string ScriptedServer::receive() {
     constexpr std::size_t kHeaderDigits = 16;
-    const auto frameDigits = [this] { return kHeaderDigits + 2 * std::stoul(received_.substr(0, 8), nullptr, 16); };
+    const auto frameDigits = [this] {
+        return kHeaderDigits + 2 * std::stoul(received_.substr(0, 8), nullptr, 16);
+    };
     waitUntil([&] {
         takeIn();
         return received_.size() >= kHeaderDigits && received_.size() >= frameDigits();

@@ -10,8 +10,10 @@ using namespace wire;
 namespace {
 
 /// "bob", with 40 attack, 30 defense and 900 HP.
-std::string bob(const std::string& heroLevelRank = ints(2, 4, 1), const std::string& slots = ints(0, 2, -1, 0, 4, 1)) {
-    return text("bob") + text("Bob") + ints(0, 0, 5, 4321) + heroLevelRank + ints(40, 30, 900) + slots + ints(0, 0) + "0000";
+std::string bob(const std::string& heroLevelRank = ints(2, 4, 1),
+                const std::string& slots = ints(0, 2, -1, 0, 4, 1)) {
+    return text("bob") + text("Bob") + ints(0, 0, 5, 4321) + heroLevelRank + ints(40, 30, 900) + slots +
+           ints(0, 0) + "0000";
 }
 
 std::string seated(int stake, const std::string& rival = "") {
@@ -35,7 +37,9 @@ protected:
         Message go(ServerCommand::Ready, {1});
         game.screen<WaitScreen>()->onStartGame(go);
     }
-    void strike(const char* attacker, int defense, int hp, int combo = 0) { tell(99, text(attacker) + ints(defense, hp, combo)); }
+    void strike(const char* attacker, int defense, int hp, int combo = 0) {
+        tell(99, text(attacker) + ints(defense, hp, combo));
+    }
     PlayerModel& player() { return game.app().player(); }
     PlayerModel& rival() { return game.app().rival(); }
 
@@ -56,7 +60,8 @@ TEST_F(ServerMatchTest, TheStakeLogsInAtTheStoredHostAndThenJoins) {
 
     player().slots = {{{BattleItem::Fog, 2}}};
     game.tapLabel("2k");
-    EXPECT_EQ(server.receive(), fromClient(19, ints(2, 3000, 0, 0, 0, player().baseHp, player().baseAttack, player().baseDefense) +
+    EXPECT_EQ(server.receive(), fromClient(19, ints(2, 3000, 0, 0, 0, player().baseHp, player().baseAttack,
+                                                    player().baseDefense) +
                                                    ints(3, 2, -1, 0, -1, 0)));
     EXPECT_TRUE(Progress::isShow());
     tell(19, "00" + text("Table full"));
@@ -70,7 +75,8 @@ TEST_F(ServerMatchTest, RivalsComeAndGoAtTheTableAndNoBattleStarts) {
     EXPECT_TRUE(game.isOn<WaitScreen>() && game.showsLabel("1234"));
 
     tell(19, "01" + bob());
-    for (const char* shown : {"Bob", "4321", "Lv: 5", "40", "30", "900"}) EXPECT_TRUE(game.showsLabel(shown)) << shown;
+    for (const char* shown : {"Bob", "4321", "Lv: 5", "40", "30", "900"})
+        EXPECT_TRUE(game.showsLabel(shown)) << shown;
     EXPECT_EQ(game.pictures(Pic::SmallStar).size(), 1 + 2U);
     tell(27);
     tell(27);
@@ -111,7 +117,8 @@ TEST_F(ServerMatchTest, AMatchPlaysToAWin) {
     EXPECT_EQ(std::pair(player().defense, player().hp), std::pair(1.F, 50.F));
 
     bot.tapItemSlot(0);
-    const auto shieldSeconds = static_cast<int>(GameManager::Instance()->battleItem(BattleItem::Shield).effectTime);
+    const auto shieldSeconds =
+        static_cast<int>(GameManager::Instance()->battleItem(BattleItem::Shield).effectTime);
     EXPECT_EQ(server.receive(), fromClient(113, ints(2, shieldSeconds)));
 
     bot.drag(bestSwap(bot.battle().grid()));
@@ -123,7 +130,8 @@ TEST_F(ServerMatchTest, AMatchPlaysToAWin) {
     EXPECT_EQ(rival().hp, 900) << "the hero strikes only when the server says so";
 
     tell(107, text("bob") + ints(15, 1000, 20));
-    EXPECT_THAT((std::array{rival().attack, rival().hp, rival().defense}), testing::ElementsAre(41.5F, 1000, 32));
+    EXPECT_THAT((std::array{rival().attack, rival().hp, rival().defense}),
+                testing::ElementsAre(41.5F, 1000, 32));
     tell(113, ints(4));
     EXPECT_EQ(game.pictures(Pic::HiddenPiece).size(), 3U);
 
@@ -148,10 +156,12 @@ TEST_P(ServerStrikeTest, StrikesQueueUpAndTheGameOverWaitsForThem) {
     tell(63, text("bob") + ints(2000));
 
     std::vector<float> seen{player().hp};
-    game.waitFor([&] {
-        if (player().hp > 50 && player().hp != seen.back()) seen.push_back(player().hp);
-        return bot.battle().isOver();
-    }, 60);
+    game.waitFor(
+        [&] {
+            if (player().hp > 50 && player().hp != seen.back()) seen.push_back(player().hp);
+            return bot.battle().isOver();
+        },
+        60);
     EXPECT_THAT(seen, testing::ElementsAre(player().baseHp, 70, 60));
     EXPECT_EQ(player().defense, 1) << "the last strike has landed";
     EXPECT_EQ(std::pair(rival().defense, rival().hp), std::pair(20.F, 800.F));

@@ -48,15 +48,17 @@ TEST_F(SessionTest, LogsInAndStoresNoPassword) {
     game.app().player().password = "secret";
     game.app().startSocket(ConnectPurpose::Login);
     server.accept();
-    EXPECT_EQ(server.receive(), hex("00000020 FFFFFFFF 00 0007 0041 004E 0044 0052 004F 0049 0044") + std::string(30, '0'));
-    EXPECT_EQ(server.receive(), fromClient(0, "00 0003 0061 006E 006E" + text(kEmptyPasswordDigest) + "00000070" + text("desktop") +
-                                                  "00000000" + text("en")));
+    EXPECT_EQ(server.receive(),
+              hex("00000020 FFFFFFFF 00 0007 0041 004E 0044 0052 004F 0049 0044") + std::string(30, '0'));
+    EXPECT_EQ(server.receive(), fromClient(0, "00 0003 0061 006E 006E" + text(kEmptyPasswordDigest) +
+                                                  "00000070" + text("desktop") + "00000000" + text("en")));
     tell(0, acceptedLogin());
 
     const PlayerModel& player = game.app().player();
     EXPECT_EQ(player.displayName, "Ann");
     EXPECT_EQ(player.serverText, "note");
-    EXPECT_THAT((std::array{player.gold, player.playerLevel, player.serverValueA, player.levelProgress, player.serverValueD}),
+    EXPECT_THAT((std::array{player.gold, player.playerLevel, player.serverValueA, player.levelProgress,
+                            player.serverValueD}),
                 testing::ElementsAre(777, 9, 11, 14, 15));
     EXPECT_EQ(game.store().getString(keys::kPassword, "none"), "none");
     EXPECT_TRUE(game.popup<BetDia>());
@@ -112,7 +114,8 @@ TEST_F(SessionTest, ResumesAndSendsTheKeptMessagesFirst) {
     tell(1, "", 0x1234);
     server.hangUp();
 
-    EXPECT_EQ(awaitResume(0.2F), fromClient(62, text("ann") + text(kEmptyPasswordDigest) + "0000000000001234"));
+    EXPECT_EQ(awaitResume(0.2F),
+              fromClient(62, text("ann") + text(kEmptyPasswordDigest) + "0000000000001234"));
     chat("pending");
     chat("kept", true);
     tell(62, "00");
@@ -237,7 +240,9 @@ TEST_F(SessionTest, EachBuilderSendsItsFields) {
     startLoggedIn();
     using S = SendData;
     const std::string x = text("x");
-    const auto expectSent = [&](int command, const std::string& payload = "") { EXPECT_EQ(server.receive(), fromClient(command, payload)); };
+    const auto expectSent = [&](int command, const std::string& payload = "") {
+        EXPECT_EQ(server.receive(), fromClient(command, payload));
+    };
 
     struct Built {
         Message message;

@@ -30,7 +30,9 @@ public:
         note(std::to_string(message.commandNumber()) + ":" + hexOf(message.getBuffer().getData()));
     }
     void onSendMessage(bool /*sent*/, const Message& /*message*/) override {}
-    void onDisconnect(SocketErrorCode code) override { note("end " + std::to_string(static_cast<int>(code))); }
+    void onDisconnect(SocketErrorCode code) override {
+        note("end " + std::to_string(static_cast<int>(code)));
+    }
 
 private:
     void note(std::string event) {
@@ -59,7 +61,9 @@ protected:
         server->accept();
         ScriptedServer::idleUntil([&] { return handler->socketReady(); });
     }
-    bool send(std::size_t size) { return handler->sendMessage(Message(ServerCommand::Chat, Bytes(size, 0x11))); }
+    bool send(std::size_t size) {
+        return handler->sendMessage(Message(ServerCommand::Chat, Bytes(size, 0x11)));
+    }
     /// The system's own patience, which the game must not depend on, runs to minutes.
     void expectPromptQuit() {
         const auto began = std::chrono::steady_clock::now();
@@ -107,7 +111,8 @@ TEST_F(SocketHandlerTest, AnUnreachableServerIsReportedOnceAfterEightAttempts) {
     const auto attempts = std::make_shared<std::atomic<int>>(0);
     handler->server = {"game.invalid", 1, 1ms, [attempts](const std::string&, int port, int family) {
                            if (family == AF_INET) ++*attempts;
-                           return family == AF_INET ? resolveHost("127.0.0.1", port, family) : std::vector<SocketAddress>();
+                           return family == AF_INET ? resolveHost("127.0.0.1", port, family)
+                                                    : std::vector<SocketAddress>();
                        }};
     handler->start();
     witness.await(1);
@@ -127,7 +132,8 @@ TEST_F(SocketHandlerTest, ARestartIsNotDisturbedByTheOldThreads) {
     }
     const std::vector<std::string> events = witness.await(2 * kRounds);
     ASSERT_EQ(events.size(), 2 * kRounds);
-    for (std::size_t i = 0; i < events.size(); ++i) EXPECT_THAT(events[i], StartsWith(i % 2 == 0 ? "open" : "end"));
+    for (std::size_t i = 0; i < events.size(); ++i)
+        EXPECT_THAT(events[i], StartsWith(i % 2 == 0 ? "open" : "end"));
 }
 
 TEST_F(SocketHandlerTest, QuitsInMidConnect) {

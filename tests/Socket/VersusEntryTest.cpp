@@ -58,7 +58,11 @@ TEST_F(VersusEntryTest, FromSignInToAWinALossAndAnEmptyPurse) {
     game.store().setInt(keys::kGems, 3);
     start();
     signIn();
-    EXPECT_THAT(service.requests(), ElementsAre(std::string(kLoginPath) + "?username=a%26b&displayname=Ann%3D1&password=&typelogin=1&version=112&platform=ANDROID"));
+    EXPECT_THAT(
+        service.requests(),
+        ElementsAre(
+            std::string(kLoginPath) +
+            "?username=a%26b&displayname=Ann%3D1&password=&typelogin=1&version=112&platform=ANDROID"));
     EXPECT_EQ(gold(), 1000);
     EXPECT_EQ(GameManager::Instance()->getGem(), 3);
 
@@ -118,7 +122,8 @@ TEST_F(VersusEntryTest, MembersOfAnotherTypeReadAsNothing) {
     signIn();
     EXPECT_TRUE(game.popup<BetDia>());
     EXPECT_EQ(game.app().player().loginType, LoginType::SocialNetwork);
-    EXPECT_THAT((std::array{gold(), GameManager::Instance()->getWin(), GameManager::Instance()->getLose()}), ElementsAre(0, 4, 0));
+    EXPECT_THAT((std::array{gold(), GameManager::Instance()->getWin(), GameManager::Instance()->getLose()}),
+                ElementsAre(0, 4, 0));
 }
 
 TEST_F(VersusEntryTest, ABanHidesEvenAForcedUpdate) {

@@ -82,7 +82,9 @@ TEST_F(WaitScreenTest, ARivalStaysForTwoRematchesAndNeverForFive) {
     for (int rematch = 1; rematch <= 5; ++rematch) {
         GameManager::Instance()->versus.rivalAgain = true;
         game.screen()->onLayerCreated();
-        if (rematch <= 2 || rematch == 5) { EXPECT_EQ(showsRival(), rematch <= 2) << rematch; }
+        if (rematch <= 2 || rematch == 5) {
+            EXPECT_EQ(showsRival(), rematch <= 2) << rematch;
+        }
         awaitRival(game);
     }
 }
@@ -92,7 +94,8 @@ TEST_F(WaitScreenTest, ARecordOfAnyShapeGivesTheTurnBackAndIsNotUsedUp) {
     const EatM attack = EatM::create(0, PlayEvent::Attack, 15, 0, 0);
     const EatM nonsense = EatM::create(0, PlayEvent::Item, 99, 0, 0);
     enter();
-    for (const std::vector<EatM>& events : std::vector<std::vector<EatM>>{{}, {powerUp}, {powerUp, nonsense, attack, powerUp}}) {
+    for (const std::vector<EatM>& events :
+         std::vector<std::vector<EatM>>{{}, {powerUp}, {powerUp, nonsense, attack, powerUp}}) {
         game.settle();
         awaitRival(game);
         const DataPlayConfig record{.events = events};

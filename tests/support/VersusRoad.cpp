@@ -22,9 +22,13 @@ void arriveAt(GameDriver& game) {
 
 }  // namespace
 
-void knock(GameDriver& game) { menu(game).checkGotopvp(); }
+void knock(GameDriver& game) {
+    menu(game).checkGotopvp();
+}
 
-void openStakes(GameDriver& game) { menu(game).showBet(false); }
+void openStakes(GameDriver& game) {
+    menu(game).showBet(false);
+}
 
 void enterWaitingRoom(GameDriver& game, const char* caption) {
     game.tapLabel(caption);
@@ -39,6 +43,8 @@ void awaitRival(GameDriver& game) {
     game.waitFor([&] { return game.visible<BaseHero>().size() == 2; });
 }
 
-void awaitBattle(GameDriver& game) { arriveAt<PlayScreen>(game); }
+void awaitBattle(GameDriver& game) {
+    arriveAt<PlayScreen>(game);
+}
 
 }  // namespace versus_road

@@ -17,7 +17,8 @@ void equipAnyHero(GameDriver& game, Random& dice) {
     manager.setHeroRank(hero, dice.between(0, manager.getHero(hero)->lastRank()));
     manager.setCurrHero(hero);
     game.app().player().setCurrHero(hero);
-    for (int item = 0; item < kBattleItemCount; ++item) manager.AddItem(dice.below(5), static_cast<BattleItem>(item));
+    for (int item = 0; item < kBattleItemCount; ++item)
+        manager.AddItem(dice.below(5), static_cast<BattleItem>(item));
 }
 
 /// From the waiting room to the result popup.
@@ -32,7 +33,8 @@ void playMatch(GameDriver& game, Random& dice, int stake) {
     const bool won = game.screen<PlayScreen>()->state() == BattleState::Won;
     const int gained = GameManager::Instance()->getGold() - before;
     if (gained != (won ? stake : -stake)) {
-        throw DriverError(engine::format("a %s for a stake of %d brought %d gold", won ? "win" : "loss", stake, gained));
+        throw DriverError(
+            engine::format("a %s for a stake of %d brought %d gold", won ? "win" : "loss", stake, gained));
     }
 }
 
@@ -52,4 +54,6 @@ void playVersusGame(GameDriver& game, Random& dice) {
 
 }  // namespace
 
-int playVersus(const BatchOptions& options) { return runBatch(options, playVersusGame); }
+int playVersus(const BatchOptions& options) {
+    return runBatch(options, playVersusGame);
+}
