@@ -74,7 +74,8 @@ void MenuScreen::addLandmarks() {
                 [] { slideTo(SelectMapScreen::create()); });
     addLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop, {120, 650},
                 [] { slideTo(ShopScreen::create()); });
-    auto* versus = addLandmark(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus, {460, 860}, [this] { checkGotopvp(); });
+    auto* versus = addLandmark(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus, {460, 860},
+                               [this] { checkGotopvp(); });
     versus->setDisabledColor(colors::kWhite);
     versus->setEnabled(false);
     add(Util::reScaleSprite(ui::label("COMING SOON", 30)), versus->position(), kComingSoonZ);
