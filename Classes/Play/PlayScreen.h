@@ -71,6 +71,8 @@ public:
     BattleState state() const { return state_; }
     Turn turn() const { return turn_; }
     int level() const { return level_; }
+    /// Of play so far, which is what the time star counts.
+    int seconds() const { return static_cast<int>(clock_); }
     bool isOver() const { return state_ == BattleState::Won || state_ == BattleState::Lost; }
     /// Playing, with every piece at rest and checked for runs.
     bool isBoardReady() const;

@@ -50,8 +50,8 @@ BaseDialog* PlayScreen::winPopup() {
         AppManager::getInstance()->setLevelGame(level_ + 1);
         finish();
     };
-    return GameResultDialog::createWin(level_, collected_, static_cast<int>(clock_),
-                                       fight::winExperience(level_), whileLive(replay), whileLive(next));
+    return GameResultDialog::createWin(level_, collected_, seconds(), fight::winExperience(level_),
+                                       whileLive(replay), whileLive(next));
 }
 
 BaseDialog* PlayScreen::lossPopup() {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 
 using namespace engine;
+using namespace journey;
 using testing::IsSupersetOf;
 
 namespace {

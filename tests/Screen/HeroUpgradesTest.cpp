@@ -9,13 +9,12 @@
 #include "engine/core/Log.h"
 
 using namespace engine;
+using namespace journey;
 
 namespace {
 
 class HeroUpgradesTest : public HeroScreenTest {
 protected:
-    static constexpr Vec2 kConfirmButton{467, 80};
-
     static int levelUpsCounted() {
         return MissionManager::getInstance()->getValueMission(MissionType::HeroLevelUps);
     }
@@ -179,9 +178,9 @@ TEST_F(HeroUpgradesTest, ARankUpSpendsItsCardsAndADoubleTapBuysNothingBeneathThe
     EXPECT_EQ(game.pictures(Pic::SmallStar, game.popup()).size(), 2U + 3U);
     for (int rank : {2, 3}) EXPECT_EQ(game.labels(format("+%d%%", 100 + ranks[rank].power)).size(), 3U);
 
-    game.tap(kConfirmButton);
+    game.tap(kConfirmRankButton);
     EXPECT_FALSE(game.popup());
-    game.tap(kConfirmButton);
+    game.tap(kConfirmRankButton);
     EXPECT_EQ(game.pictures(Pic::SmallStar).size(), 4U);
     EXPECT_EQ(game.app().player().heroRank, 3);
     EXPECT_TRUE(reported("uprank_h0_by_gold", 3));
@@ -202,7 +201,7 @@ TEST_F(HeroUpgradesTest, TooFewCardsLeaveTheSheetOpenUntilItIsSlidAway) {
                                              [&] { game.tapPicture(Pic::CloseButton); }};
     for (const auto& leave : waysOut) {
         openRankSheet();
-        game.tap(kConfirmButton);
+        game.tap(kConfirmRankButton);
         EXPECT_TRUE(game.showsLabel("You not enough cards to up rank"));
         game.tapLabel("Close");
         game.tap({360, 400});

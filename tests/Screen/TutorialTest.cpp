@@ -6,7 +6,9 @@
 #include "Play/Tutorial/MenuTutorials.h"
 #include "Screen/MenuScreen.h"
 #include "Screen/SelectMapScreen.h"
+#include "support/BattleBot.h"
 #include "support/GameTest.h"
+#include "support/Journeys.h"
 
 using namespace engine;
 
@@ -16,36 +18,20 @@ class TutorialTest : public GameTest {
 protected:
     template <class Overlay>
     void tapWhatIsPointedAt() {
-        game.waitFor([&] { return game.popup<Overlay>() && game.popup<Overlay>()->pointedButton(); }, 60);
-        game.tapNode(game.popup<Overlay>()->pointedButton());
+        game.waitFor([&] { return game.popup<Overlay>() != nullptr; });
+        journey::followTutorialHint(game);
     }
 
     /// Does as the hand and the rings say, `thinking` seconds after each hint. Answers the number of moves.
     int followBattleScript(float thinking) {
         int moves = 0;
-        for (; const auto* overlay = game.popup<BattleTutorial>(); ++moves) {
-            game.waitFor([&] { return overlay->shownSwipe() || overlay->pointedButton(); });
+        for (; game.popup<BattleTutorial>(); ++moves) {
+            journey::awaitTutorialHint(game);
             EXPECT_TRUE(game.screen<PlayScreen>()->isBoardReady()) << "move " << moves;
             game.run(thinking);
-            if (const Moveplaytype* swipe = overlay->shownSwipe()) {
-                game.drag(swipe->point, swipe->point + swipe->direction() * 90);
-            } else {
-                game.tapNode(overlay->pointedButton());
-            }
+            journey::followTutorialHint(game);
         }
         return moves;
-    }
-
-    /// Makes the first move it finds, until the result is up.
-    void finishBattle() {
-        const auto* battle = game.screen<PlayScreen>();
-        for (int turn = 0; turn < 100; ++turn) {
-            game.waitFor([&] { return game.popup() || (battle->takesTouches() && battle->isBoardReady()); });
-            if (game.popup()) return;
-            const int cell = board::firstMovable(battle->grid());
-            const int other = board::neighbour(cell, board::kDirections[turn % 4]);
-            if (other != board::kNoCell) game.drag(board::centreOf(cell), board::centreOf(other));
-        }
     }
 };
 
@@ -62,7 +48,7 @@ TEST_F(TutorialTest, ANewPlayerIsLedFromTheMenuToAFirstLevelUp) {
     EXPECT_TRUE(game.isOn<SelectMapScreen>());
     tapWhatIsPointedAt<MapTutorial>();
     EXPECT_EQ(followBattleScript(2), std::ssize(kBattleScript));
-    finishBattle();
+    BattleBot(game).playToTheEnd();
     tapWhatIsPointedAt<ResultTutorial>();
     EXPECT_TRUE(game.isOn<MenuScreen>());
     EXPECT_EQ(game.app().dialogs().size(), 1U);
@@ -93,7 +79,7 @@ TEST_F(TutorialTest, TheScriptedBattleEndsOnAnySeedAtAnyPace) {
         game.tapLabel(Txt::Tutorial);
         ASSERT_EQ(followBattleScript(static_cast<float>(run % 4) * 0.9F), std::ssize(kBattleScript));
         for (const ItemSlot& slot : game.app().player().slots) EXPECT_EQ(slot.count, 0);
-        finishBattle();
+        BattleBot(game).playToTheEnd();
         EXPECT_EQ(game.screen<PlayScreen>()->state(), BattleState::Won);
     }
     EXPECT_EQ(game.store().getInt(keys::kTutorialBattle), kRuns);

@@ -6,6 +6,7 @@
 #include "Dialog/GameResultDialog.h"
 #include "Model/GameManager.h"
 #include "Play/Hud/ItemBar.h"
+#include "Play/Tutorial/MenuTutorials.h"
 #include "engine/core/Log.h"
 
 using namespace board;
@@ -70,7 +71,7 @@ bool BattleBot::awaitTurn() {
     for (float waited = 0; waited < kPatienceSeconds; waited += GameDriver::kFrame) {
         // A new player level is announced in front of the result.
         if (game_.popup<CommonDialog1>()) game_.tapLabel("Close");
-        if (game_.popup<GameResultDialog>()) return false;
+        if (game_.popup<GameResultDialog>() || game_.popup<ResultTutorial>()) return false;
         if (hasTurn()) {
             checkBoard();
             return true;

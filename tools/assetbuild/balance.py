@@ -36,13 +36,18 @@ def _stats(curves, fighter, at, boost=1):
 
 
 def _hero_step(rules, hero, level):
-    gold = _nearest(10, curve(rules["gold_price"], level)) if level > 1 else 0
+    gold = _nearest(10, curve(rules["gold_price"], level)) if level > hero["joins_at"] else 0
     return _stats(rules, hero, level) | {
         "gold_up": gold,
         "gem_up": round(gold / rules["gold_per_gem"]),
         # The tutorial buys the second level before any map level is won.
         "levelrequire": max(0, int((level - 2) * rules["map_levels_per_step"])),
     }
+
+
+def hero_steps(table, index):
+    """The places on the heroes' curves that a hero's levels stand for."""
+    return range(table["heroes"][index]["joins_at"], table["hero_levels"] + 1)
 
 
 def hero_file(table, index):
@@ -57,9 +62,7 @@ def hero_file(table, index):
             {"index": i, "power": row["power"], "card_up_idx": index + 1, "card_num": row["cards"]}
             for i, row in enumerate(table["ranks"])
         ],
-        "list_level": [
-            _hero_step(table["hero"], hero, level) for level in range(1, table["hero_levels"] + 1)
-        ],
+        "list_level": [_hero_step(table["hero"], hero, level) for level in hero_steps(table, index)],
     }
 
 
@@ -98,12 +101,13 @@ def _rewards(table, level):
     """What the first win pays, and what every later one does."""
     rules = table["rewards"]
     boost = _last_stand(rules, level)
-    gold = curve(rules["gold"], level)
-    # Odd levels pay the first hero's cards; the others take turns on the even ones.
-    hero = 0 if level % 2 else 1 + (level // 2 - 1) % (len(table["heroes"]) - 1)
+    gold, gems = curve(rules["gold"], level), curve(rules["gems"], level)
+    boss, stage = divmod(level - 1, LEVELS_PER_BOSS)
+    cards = table["bosses"][boss]["cards"]
+    hero = [row["name"] for row in table["heroes"]].index(cards[stage % len(cards)])
     first = [
         {"name": "gold", "type": GOLD, "num": _nearest(10, gold * boost)},
-        {"name": "gems", "type": GEMS, "num": round(curve(rules["gems"], level) * boost)},
+        {"name": "gems", "type": GEMS, "num": round(gems * boost)},
         {"name": "cards", "type": CARDS, "sub_type": hero, "num": round(rules["cards"] * boost)},
     ]
     if level % rules["item_every"] == 0:
@@ -111,6 +115,7 @@ def _rewards(table, level):
         first.append({"name": MAP_ITEMS[item], "type": ITEM, "sub_type": item, "num": 1})
     replay = [
         {"name": "gold", "type": GOLD, "num": _nearest(10, gold * rules["replay_share"])},
+        {"name": "gems", "type": GEMS, "num": round(gems * rules["replay_share"])},
         {"name": "cards", "type": CARDS, "sub_type": hero, "num": 1},
     ]
     return first, replay

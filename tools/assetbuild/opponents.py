@@ -3,6 +3,7 @@
 import itertools
 import random
 
+from .balance import hero_steps
 from .runner import Job
 from .sources import blaming, json_bytes, read_json
 
@@ -45,7 +46,7 @@ def recorded_plays(table):
         items = sorted(dice.sample(RECORDED_ITEMS, ITEM_SLOTS))
         plays[f"play{len(plays) + 1}"] = {
             "idxhero": hero,
-            "lvhero": level - 1,
+            "lvhero": (level - 1) * len(hero_steps(table, hero)) // table["hero_levels"],
             "rankhero": (level - 1) * len(table["ranks"]) // table["hero_levels"],
             "itemsue": ",".join(f"{item},1" for item in items),
             "list": _play(dice, rules["moves"], items),

@@ -18,6 +18,15 @@ int playBattles(const BatchOptions& options);
 /// Matches against recorded opponents, from the stake to the winnings.
 int playVersus(const BatchOptions& options);
 
+struct CampaignOptions {
+    std::uint64_t seed = 1;
+    /// Each level is played again until it has so many.
+    int stars = 1;
+};
+
+/// A new player's whole game: the tutorials, then every level in turn.
+int playCampaign(const CampaignOptions& options);
+
 /// Runs `count` battles, each in a game of its own with a seed of its own, and reports those that throw.
 int runBatch(const BatchOptions& options, void (*battle)(GameDriver& game, engine::Random& dice));
 

@@ -18,6 +18,14 @@ int main(int argc, char** argv) {
              playBattles);
     addBatch("versus", "Matches against recorded opponents; none may hang or pay the wrong gold", playVersus);
 
+    CampaignOptions campaign;
+    CLI::App* whole =
+        app.add_subcommand("campaign", "From a fresh install through the tutorials and every level");
+    whole->add_option("--seed", campaign.seed, "Decides every board");
+    whole->add_option("--stars", campaign.stars, "Replays each level until it has so many")
+        ->check(CLI::Range(1, 3));
+    whole->callback([&] { exitCode = playCampaign(campaign); });
+
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
