@@ -176,6 +176,10 @@ public:
 
 private:
     void openDevice() {
+        // SDL frees a thread's error text by itself only for the threads that it started.
+        thread_local struct Cleanup {
+            ~Cleanup() { SDL_TLSCleanup(); }
+        } cleanup;
         if (Mix_OpenAudio(kSampleRate, MIX_DEFAULT_FORMAT, 2, kBufferSamples) == 0) {
             mixer_ = std::make_unique<Mixer>();
         } else {
