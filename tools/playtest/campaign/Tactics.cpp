@@ -59,6 +59,8 @@ Battle fight(GameDriver& game, bool stuck) {
     Battle battle{.level = bot.battle().level()};
     for (float hpBefore = 0; bot.awaitTurn(); ++battle.moves) {
         game.run(kThinkingSeconds);
+        // A boss that shoots hands back the turn while its bolt, which may be the last, is still in the air.
+        if (!bot.awaitTurn()) break;
         battle.itemsUsed += defend(game, game.app().player().hp < hpBefore, stuck);
         hpBefore = game.app().player().hp;
         battle.itemsUsed += attack(game, bot);
