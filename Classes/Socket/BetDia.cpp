@@ -23,7 +23,9 @@ Node* BetDia::makeCard(int index) {
     const Stake& stake = kStakes[index];
     Node* card = ui::picture(stake.card);
     card->add(ui::picture(Pic::Gold), {65, 68});
-    card->add(ui::outlined(stake.caption, 30, {.anchor = anchor::kBottomRight}), {96, 30});
+    // The amount lies across the coin's lower edge, and needs a heavy outline to stand out from it.
+    card->add(ui::label(stake.caption, 30, {.anchor = anchor::kBottomRight}), {96, 30})
+        ->setOutline(ui::kOutline, 3);
     card->add(ui::outlined(Txt::Stake, 30), {238, 64});
     return ui::button(card, [this, index] {
         if (onChosen_) onChosen_(kStakes[index].gold, index);

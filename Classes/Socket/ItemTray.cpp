@@ -23,10 +23,17 @@ Node* makeIcon(BattleItem item, float longerSide) {
     return ui::scaled(icon, longerSide / std::max({icon->width(), icon->height(), 1.F}));
 }
 
+/// Heavily outlined, because it lies over the item's picture.
+Label* makeCount(int count, float size) {
+    Label* label = ui::label(std::to_string(count), size, {.anchor = anchor::kBottomRight});
+    label->setOutline(ui::kOutline, 2.5F);
+    return label;
+}
+
 void fillFrame(Node* frame, ItemSlot slot, float iconSize) {
     frame->removeAllChildren();
     if (isValid(slot.item)) frame->add(makeIcon(slot.item, iconSize), {38, 38});
-    frame->add(ui::outlined(std::to_string(slot.count), 22, {.anchor = anchor::kBottomRight}), {70, 6});
+    frame->add(makeCount(slot.count, 22), {70, 6});
 }
 
 }  // namespace
@@ -58,7 +65,7 @@ void ItemTray::addPicker(Node* menu) {
         const auto item = static_cast<BattleItem>(kind);
         Node* face = ui::nineSlice(Pic::VersusItemSlot, {25, 25, 26, 26}, {100, 100});
         ui::addCentred(face, makeIcon(item, kPlayerIconSize));
-        leftOver_[kind] = face->add(ui::outlined("", 26, {.anchor = anchor::kBottomRight}), {94, 6});
+        leftOver_[kind] = face->add(makeCount(0, 26), {94, 6});
         menu->add(ui::button(face, [this, item] { pack(item); }), {120 + 120 * kind, 67});
     }
 }
