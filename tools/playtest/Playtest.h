@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
+#include "Base/DesignSpace.h"
 #include "engine/core/Random.h"
 
 class GameDriver;
@@ -32,3 +34,15 @@ int runBatch(const BatchOptions& options, void (*battle)(GameDriver& game, engin
 
 /// Plays the battle on screen to its result popup, with pauses, items, wrong swaps and stray touches.
 void playUnruly(GameDriver& game, engine::Random& dice);
+
+struct TourOptions {
+    std::string folder;
+    std::string language = "en";
+    engine::Size size = kDesignSize;
+};
+
+/// Saves a picture of every screen, tab and popup.
+int photographTour(const TourOptions& options);
+
+/// Times frames and screens against what the machine can do at all, and weighs the memory.
+int runBench();
