@@ -55,7 +55,9 @@ double peakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
-void report(const char* name, double value) { std::printf("\"%s\": %.3f, ", name, value); }
+void report(const char* name, double value) {
+    std::printf("\"%s\": %.3f, ", name, value);
+}
 
 /// What this machine needs for three see-through pictures that each fill the screen.
 double measureFloor() {
@@ -65,7 +67,8 @@ double measureFloor() {
     game.launch();
     director().runScene(make<Node>());
     for (int layer = 0; layer < 3; ++layer) {
-        const Image veil = Image::filled(static_cast<int>(kDesignSize.width), static_cast<int>(kDesignSize.height), {60, 40, 90, 128});
+        const Image veil = Image::filled(static_cast<int>(kDesignSize.width),
+                                         static_cast<int>(kDesignSize.height), {60, 40, 90, 128});
         director().scene()->add(make<Sprite>(make<Texture>(veil)), kDesignSize.centre());
     }
     Samples frames;

@@ -81,7 +81,8 @@ private:
         see("tutorial-welcome", 3);
         followHint("adventure");
         followHint("map");
-        for (int step = 1; game_.popup<BattleTutorial>(); ++step) followHint("battle-" + std::to_string(step));
+        for (int step = 1; game_.popup<BattleTutorial>(); ++step)
+            followHint("battle-" + std::to_string(step));
         bot_.playToTheEnd();
         for (const char* name : {"result", "heroes", "level-up"}) followHint(name);
         see("tutorial-well-done", 4.5F);
@@ -96,7 +97,8 @@ private:
             manager.setStarMaplevel(level, 1 + level % kMaxStars);
             manager.unlockMapLevel(level);
         }
-        for (int item = 0; item < kBattleItemCount; ++item) manager.AddItem(3 + item * 4, static_cast<BattleItem>(item));
+        for (int item = 0; item < kBattleItemCount; ++item)
+            manager.AddItem(3 + item * 4, static_cast<BattleItem>(item));
         for (int hero = 0; hero < kHeroCount; ++hero) manager.AddCard(12 + hero, hero);
         manager.setHeroLevel(0, 12);
         manager.addMana(-12);
@@ -254,7 +256,9 @@ private:
 
 }  // namespace
 
-void takeTour(GameDriver& game, const Look& look) { Tour(game, look).run(); }
+void takeTour(GameDriver& game, const Look& look) {
+    Tour(game, look).run();
+}
 
 int photographTour(const TourOptions& options) {
     std::filesystem::create_directories(options.folder);
@@ -264,7 +268,8 @@ int photographTour(const TourOptions& options) {
     game.setup.viewSize = options.size;
     int pictures = 0;
     takeTour(game, [&](const std::string& name) {
-        game.saveScreenshot(engine::format("%s/%02d-%s.png", options.folder.c_str(), ++pictures, name.c_str()));
+        game.saveScreenshot(
+            engine::format("%s/%02d-%s.png", options.folder.c_str(), ++pictures, name.c_str()));
     });
     game.stop();
     std::printf("{\"pictures\": %d}\n", pictures);

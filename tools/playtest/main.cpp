@@ -31,13 +31,18 @@ int main(int argc, char** argv) {
     CLI::App* touring = app.add_subcommand("tour", "Saves a picture of every screen, tab and popup");
     touring->add_option("folder", tour.folder, "Where the pictures go")->required();
     touring->add_option("--lang", tour.language, "The language: en or vi");
-    touring->add_option("--size", size, "The screen's size, as WxH")->delimiter('x')->expected(2)->check(CLI::Range(100, 4096));
+    touring->add_option("--size", size, "The screen's size, as WxH")
+        ->delimiter('x')
+        ->expected(2)
+        ->check(CLI::Range(100, 4096));
     touring->callback([&] {
         tour.size = {size[0], size[1]};
         exitCode = photographTour(tour);
     });
 
-    app.add_subcommand("bench", "Measures frames, screens and memory")->callback([&] { exitCode = runBench(); });
+    app.add_subcommand("bench", "Measures frames, screens and memory")->callback([&] {
+        exitCode = runBench();
+    });
 
     try {
         app.parse(argc, argv);
