@@ -1,5 +1,7 @@
 #include "Base/Ui.h"
 
+#include <algorithm>
+
 #include "Base/Sound.h"
 #include "ParserData/Res.h"
 
@@ -9,6 +11,7 @@ namespace ui {
 namespace {
 
 constexpr int kPanelMenuZ = 10;
+constexpr std::uint8_t kBackdropOpacity = 150;
 
 }  // namespace
 
@@ -38,11 +41,26 @@ NineSlice* nineSlice(Pic id, Rect capInsets, Size size, Vec2 anchor) {
     return anchored(slice, anchor);
 }
 
+Sprite* fitted(Pic id, float side) {
+    Sprite* made = picture(id);
+    return scaled(made, side / std::max({made->width(), made->height(), 1.F}));
+}
+
 ProgressTimer* bar(Pic fill, float percentage) {
     const auto frame = SpriteFrame::whole(MySprite::getTexttureCacle(fill));
     auto* made = make<ProgressTimer>(frame, ProgressTimer::Fill::Rightward);
     made->setPercentage(percentage);
     return anchored(made, anchor::kLeft);
+}
+
+NineSlice* innerPanel(Size size) {
+    return nineSlice(Pic::InnerPanel, {25, 25, 50, 50}, size, anchor::kTop);
+}
+
+Sprite* backdrop() {
+    Sprite* veil = picture(Pic::DarkBackdrop);
+    veil->setOpacity(kBackdropOpacity);
+    return veil;
 }
 
 OnTap clicking(OnTap onTap) {
@@ -73,16 +91,23 @@ Menu* addMenu(Node* parent, int z) {
     return parent->add(make<Menu>(), {}, z);
 }
 
-Panel addPanel(Node* popup, Size size, const Text& title, OnTap onClose, const PanelStyle& style) {
-    NineSlice* frame = popup->add(nineSlice(Pic::PopupPanel, style.capInsets, size), kScreenCentre);
+Panel titledFrame(Size size, const Text& title, const PanelStyle& style) {
+    NineSlice* frame = nineSlice(Pic::PopupPanel, style.capInsets, size);
     if (style.counterScaled) Util::reScaleSprite(frame);
     Label* heading = label(title, style.titleSize, {.color = style.titleColor, .anchor = anchor::kTop});
     frame->add(heading, {size.width / 2, size.height - 30});
+    return {frame, heading, nullptr, nullptr};
+}
 
-    Menu* menu = addMenu(frame, kPanelMenuZ);
-    MenuItemLabelEx* close = onClose.run ? button(Pic::CloseButton, std::move(onClose)) : nullptr;
-    if (close) menu->add(close, {size.width - 50, size.height - 55});
-    return {frame, heading, menu, close};
+Panel addPanel(Node* popup, Size size, const Text& title, OnTap onClose, const PanelStyle& style) {
+    Panel panel = titledFrame(size, title, style);
+    popup->add(panel.frame, kScreenCentre);
+    panel.menu = addMenu(panel.frame, kPanelMenuZ);
+    if (onClose.run) {
+        panel.close = panel.menu->add(button(Pic::CloseButton, std::move(onClose)),
+                                      {size.width - 50, size.height - 55});
+    }
+    return panel;
 }
 
 }  // namespace ui

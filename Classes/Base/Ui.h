@@ -25,6 +25,8 @@ constexpr char kFontRegular[] = "fonts/UTM Dax.ttf";
 constexpr engine::Color kOutline{0, 0, 0, 230};
 constexpr engine::Color kTitleYellow{255, 223, 88};
 constexpr engine::Color kBrown{98, 68, 60};
+/// Of a prize or a cost on a light ground.
+constexpr engine::Color kAmountBrown{101, 66, 60};
 
 // Labels.
 
@@ -70,8 +72,14 @@ T* scaled(T* node, float scale) {
 engine::Sprite* picture(Pic id, engine::Vec2 anchor = engine::anchor::kCentre);
 engine::NineSlice* nineSlice(Pic id, engine::Rect capInsets, engine::Size size,
                              engine::Vec2 anchor = engine::anchor::kCentre);
+/// Scaled so that its longer side measures `side`.
+engine::Sprite* fitted(Pic id, float side);
 /// A bar that fills from the left, and is anchored there.
 engine::ProgressTimer* bar(Pic fill, float percentage);
+/// The light box inside a panel, anchored at the middle of its top edge.
+engine::NineSlice* innerPanel(engine::Size size);
+/// A translucent veil the size of the screen.
+engine::Sprite* backdrop();
 
 /// Adds `child` at the centre of `parent`, moved by `offset`.
 template <class T>
@@ -121,8 +129,9 @@ struct Panel {
     MenuItemLabelEx* close;
 };
 
-/// A panel in the middle of the screen, its title hanging 30 below its top and its close button 50 and 55 in
-/// from its upper right corner.
+/// Only the frame and its title, which hangs 30 below its top. The caller places it.
+Panel titledFrame(engine::Size size, const Text& title, const PanelStyle& style = {});
+/// Such a frame in the middle of the screen, its close button 50 and 55 in from its upper right corner.
 Panel addPanel(engine::Node* popup, engine::Size size, const Text& title, OnTap onClose,
                const PanelStyle& style = {});
 

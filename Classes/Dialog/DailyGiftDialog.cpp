@@ -7,6 +7,13 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float kCaptionSize = 40;
+constexpr float kNewSpacing = 80;
+
+}  // namespace
+
 DailyGiftDialog* DailyGiftDialog::create() {
     auto* dialog = make<DailyGiftDialog>();
     dialog->init(Txt::DailyGiftTitle);
@@ -38,8 +45,8 @@ void DailyGiftDialog::claim() {
 }
 
 void DailyGiftDialog::createTableViewCell(GiftRow* row, int index) {
-    row->build(40);
-    fill(row, index, 80);
+    row->build(kCaptionSize);
+    fill(row, index, kNewSpacing);
 }
 
 void DailyGiftDialog::reUseCell(GiftRow* row, int index) {

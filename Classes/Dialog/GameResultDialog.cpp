@@ -73,7 +73,7 @@ GameResultDialog* GameResultDialog::createOnlineLose(const Items& /*collected*/,
 void GameResultDialog::initWin(const Items& collected, int seconds) {
     initPopup({720, 800}, kPanelPlace);
     frame_ = sections::addFrame(panel_, {360, 710});
-    addVictory(-1, 0);
+    addVictory(Rays::Veiled);
     addReplayButton();
     addButton(Pic::LargeButtonSecond, Txt::Next, kRightButtonX, &GameResultDialog::handleCallback2);
 
@@ -108,19 +108,20 @@ void GameResultDialog::initLose() {
 }
 
 void GameResultDialog::initTutorial() {
-    tutorial_ = true;
     initPopup({720, 350}, kPanelPlace);
-    sections::setFrameHeight(sections::addFrame(panel_, {360, 260}), kShortFrame);
-    addVictory(1, 3);
+    Node* frame = sections::addFrame(panel_, {360, 260});
+    sections::setFrameHeight(frame, kShortFrame);
+    ui::addCentred(frame, ui::label(Txt::TutorialDone, 40, {.color = sections::kBlue}));
+    addVictory(Rays::Bright);
     menu_->removeAllChildren();
     addButton(Pic::LargeButtonMain, Txt::Ok, 360, &GameResultDialog::back);
-    createListReward({360, 250}, {}, setStar(kMaxStars));
+    setStar(kMaxStars);
 }
 
 void GameResultDialog::initOnlineWin() {
     initPopup({720, 500}, kPanelPlace);
     sections::setFrameHeight(sections::addFrame(panel_, {360, 410}), kShortFrame);
-    addVictory(-1, 0);
+    addVictory(Rays::Veiled);
     addButton(Pic::LargeButtonMain, Txt::Replay, kLeftButtonX, &GameResultDialog::handleCallback1);
     addButton(Pic::LargeButtonSecond, Txt::Leave, kRightButtonX, &GameResultDialog::back);
     setStar(kMaxStars);

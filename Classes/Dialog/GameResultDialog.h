@@ -67,6 +67,7 @@ protected:
 
 private:
     using Handler = void (GameResultDialog::*)();
+    enum class Rays { Veiled, Bright };
 
     void initWin(const Items& collected, int seconds);
     void initLose();
@@ -78,9 +79,10 @@ private:
     // The frame (GameResultDialogFrame.cpp).
 
     void initPopup(engine::Size size, engine::Vec2 position);
-    void addVictory(int raysZ, int bannerZ);
+    /// `Bright` rays shine over the dark backdrop, `Veiled` ones through it.
+    void addVictory(Rays rays);
     void addDefeat(float bannerLift);
-    void addBanner(Pic picture, float lift, int z);
+    void addBanner(Pic picture, float lift);
     void addButton(Pic face, Txt caption, float x, Handler handler);
     void addReplayButton();
     /// Answers how long the stars take to land.
@@ -95,13 +97,14 @@ private:
     float createTask(bool met, const Items& results, const Items& targets, engine::Vec2 top, bool twoRows);
     float createBtnBonus(engine::Vec2 top);
     static engine::Node* getMissionNode(int target, int result, RewardKind kind, int id);
+    /// Remembers the gold for the bonus, and any level-up box that the reward opens.
+    void pay(const Item4Play& reward, RewardCell* cell);
     static void effAddItem(engine::Node* cell, float delay);
 
     Callback first_;
     Callback second_;
     int level_;
     int experience_;
-    bool tutorial_ = false;
     int goldEarned_ = 0;
 
     engine::Node* panel_ = nullptr;

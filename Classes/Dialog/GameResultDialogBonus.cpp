@@ -3,7 +3,6 @@
 #include "Dialog/GameResultDialog.h"
 #include "Dialog/RewardCell.h"
 #include "Dialog/Sections.h"
-#include "Dialog/SupportDialog.h"
 #include "FBHelper/FBHelper.h"
 #include "FBHelper/GameHelper.h"
 #include "FBHelper/RewardedVideo.h"

@@ -8,7 +8,11 @@ using namespace engine;
 
 namespace {
 
+constexpr int kVeiledRaysZ = -1;
+constexpr int kBrightRaysZ = 1;
+constexpr int kBannerZ = 2;
 constexpr int kPanelZ = 3;
+// Within the panel.
 constexpr int kMenuZ = 1;
 constexpr int kStarZ = 2;
 constexpr float kStarInterval = 0.4F;
@@ -16,36 +20,37 @@ constexpr float kStarFlight = 0.2F;
 constexpr float kShakeStep = 0.02F;
 
 float topOf(const Node* panel) {
-    return panel->y() + panel->height() / 2;
+    return panel->y() + panel->height() / 2 * panel->scale().y;
 }
 
 }  // namespace
 
 void GameResultDialog::initPopup(Size size, Vec2 position) {
-    add(ui::picture(Pic::DarkBackdrop), kScreenCentre)->setOpacity(150);
+    add(ui::backdrop(), kScreenCentre);
     panel_ = add(Util::reScaleSprite(ui::nineSlice(Pic::ResultPanel, {50, 90, 625, 140}, size)), position,
                  kPanelZ);
     menu_ = ui::addMenu(panel_, kMenuZ);
     menu_->add(ui::button(Pic::CloseButton, [this] { back(); }), {size.width - 40, size.height - 30});
 }
 
-void GameResultDialog::addVictory(int raysZ, int bannerZ) {
-    Sprite* rays = add(ui::picture(Pic::Rays), {360, topOf(panel_) - 30}, raysZ);
-    rays->runAction(act::forever(act::rotateBy(1, 80)));
-    addBanner(Pic::VictoryBanner, 10, bannerZ);
+void GameResultDialog::addVictory(Rays rays) {
+    const int z = rays == Rays::Bright ? kBrightRaysZ : kVeiledRaysZ;
+    Sprite* light = add(ui::picture(Pic::Rays), {360, topOf(panel_) - 30}, z);
+    light->runAction(act::forever(act::rotateBy(1, 80)));
+    addBanner(Pic::VictoryBanner, 10);
 }
 
 void GameResultDialog::addDefeat(float bannerLift) {
     setStar(0);
-    addBanner(Pic::DefeatBanner, bannerLift, kPanelZ);
+    addBanner(Pic::DefeatBanner, bannerLift);
     panel_->add(
         ui::label(Txt::Defeat, 40,
                   {.color = {101, 64, 58}, .anchor = anchor::kTop, .align = Align::Centre, .lineWidth = 600}),
         {360, 300});
 }
 
-void GameResultDialog::addBanner(Pic picture, float lift, int z) {
-    add(Util::reScaleSprite(ui::picture(picture, anchor::kBottom)), {360, topOf(panel_) + lift}, z);
+void GameResultDialog::addBanner(Pic picture, float lift) {
+    add(Util::reScaleSprite(ui::picture(picture, anchor::kBottom)), {360, topOf(panel_) + lift}, kBannerZ);
 }
 
 void GameResultDialog::addButton(Pic face, Txt caption, float x, Handler handler) {

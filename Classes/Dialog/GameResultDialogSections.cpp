@@ -50,30 +50,32 @@ void addPortrait(Node* section, const PlayerModel& player, float x) {
 }  // namespace
 
 float GameResultDialog::createListReward(Vec2 top, Items rewards, float delay) {
-    if (!tutorial_) rewards.push_back({.name = {}, .kind = RewardKind::Experience, .amount = experience_});
+    rewards.push_back({.name = {}, .kind = RewardKind::Experience, .amount = experience_});
     Node* section = sections::add(panel_, top, sections::height(std::ssize(rewards) > kRewardsPerRow));
-    if (tutorial_) return section->height();
-
-    const AppManager* app = AppManager::getInstance();
-    const auto popupsBefore = app->dialogs();
     int shown = 0;
     for (const Item4Play& reward : rewards) {
         const float entrance = std::exchange(delay, delay + kRewardInterval);
-        if (reward.amount <= 0 || rewardPic(reward.kind, reward.id) == Pic::None) continue;
+        if (!isShowable(reward)) continue;
         RewardCell* cell = section->add(ItemResult::create(reward.kind, reward.amount, reward.id),
                                         sections::rewardPlace(section, 30, kRewardsPerRow, shown++));
         effAddItem(cell, entrance);
-        GameManager::Instance()->grant(reward);
-        if (reward.kind == RewardKind::Gold) {
-            goldEarned_ = reward.amount;
-            goldCell_ = cell;
-        }
-    }
-    for (BaseDialog* popup : app->dialogs()) {
-        if (std::ranges::count(popupsBefore, popup, &Ref<BaseDialog>::get) == 0) levelUpBox_ = popup;
+        pay(reward, cell);
     }
     sections::addDivider(section);
     return section->height();
+}
+
+void GameResultDialog::pay(const Item4Play& reward, RewardCell* cell) {
+    const AppManager* app = AppManager::getInstance();
+    const auto popupsBefore = app->dialogs();
+    GameManager::Instance()->grant(reward);
+    for (BaseDialog* popup : app->dialogs()) {
+        if (std::ranges::count(popupsBefore, popup, &Ref<BaseDialog>::get) == 0) levelUpBox_ = popup;
+    }
+    if (reward.kind == RewardKind::Gold) {
+        goldEarned_ = reward.amount;
+        goldCell_ = cell;
+    }
 }
 
 void GameResultDialog::effAddItem(Node* cell, float delay) {
@@ -104,7 +106,7 @@ Node* GameResultDialog::getMissionNode(int target, int result, RewardKind kind, 
     std::string tally = format("%d/%d", result, target);
     if (timed) tally += " " + Res::getString(Txt::Seconds);
     Label* label = ui::label(tally, 21, {.color = sections::kBlue, .anchor = anchor::kLeft});
-    node->add(label, {65, 45}, 2);
+    node->add(label, {65, 45}, sections::kCountZ);
     if (timed ? result <= target : result >= target) {
         label->setTextColor(kMetGreen);
         label->setOutline(kMetOutline, 2);

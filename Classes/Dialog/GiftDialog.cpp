@@ -54,13 +54,3 @@ void GiftDialog::flyReward(int amount, Currency kind, Pic picture) {
 Size GiftDialog::cellSizeForTable(TableView* /*table*/) {
     return kRowSize;
 }
-
-TableViewCell* GiftDialog::tableCellAtIndex(TableView* table, int index) {
-    if (auto* recycled = static_cast<GiftRow*>(table->dequeueCell())) {
-        reUseCell(recycled, index);
-        return recycled;
-    }
-    auto* row = make<GiftRow>();
-    createTableViewCell(row, index);
-    return row;
-}

@@ -1,21 +1,22 @@
 #pragma once
 
 #include "Base/BaseDialog.h"
+#include "Base/RowSource.h"
 #include "Dialog/GiftRow.h"
+#include "ParserData/ResIds.h"
 
 namespace engine {
 class MenuItem;
 }
 
 /// What the daily and the online gift share: a list of steps, five in view, over a claim button.
-class GiftDialog : public BaseDialog, public engine::TableViewDataSource {
+class GiftDialog : public BaseDialog, public RowSource<GiftRow> {
 public:
     void back() { dismiss(); }
     /// Takes the current step's gift, if it is ready. The popup stays open.
     void getGift();
 
     engine::Size cellSizeForTable(engine::TableView* table) override;
-    engine::TableViewCell* tableCellAtIndex(engine::TableView* table, int index) override;
 
 protected:
     static constexpr int kRowsInView = 5;
@@ -34,8 +35,6 @@ protected:
     virtual bool isReady() const = 0;
     /// Grants the current step and redraws the list.
     virtual void claim() = 0;
-    virtual void createTableViewCell(GiftRow* row, int index) = 0;
-    virtual void reUseCell(GiftRow* row, int index) = 0;
 
 private:
     void createTable(engine::Node* panel);

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "ParserData/ResIds.h"
 #include "engine/ui/TableView.h"
 
 namespace engine {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr float kRefreshSeconds = 0.5F;
 constexpr int kFullWait = 5 * 60;
+constexpr float kCaptionSize = 35;
+constexpr float kNewSpacing = 100;
 constexpr float kNewTakenHeight = 110;
 
 std::string countdown() {
@@ -75,7 +77,7 @@ void OnlineGiftDialog::claim() {
 }
 
 void OnlineGiftDialog::createTableViewCell(GiftRow* row, int index) {
-    row->build(35);
+    row->build(kCaptionSize);
     fill(row, index, false);
 }
 
@@ -86,7 +88,7 @@ void OnlineGiftDialog::reUseCell(GiftRow* row, int index) {
 void OnlineGiftDialog::fill(GiftRow* row, int index, bool recycled) {
     using State = GiftRow::State;
     row->setRewards(rewardCells(GameManager::Instance()->onlineGifts()[index]),
-                    recycled ? kRecycledSpacing : 100);
+                    recycled ? kRecycledSpacing : kNewSpacing);
     if (index < currentStep()) {
         row->setCaption(Util::convertTime(0));
         row->setState(State::Taken, recycled ? GiftRow::kHeight : kNewTakenHeight);

@@ -1,7 +1,5 @@
 #include "Dialog/ProfileDia.h"
 
-#include <algorithm>
-
 #include "Base/MultiColumnTableView.h"
 #include "Base/Ui.h"
 #include "Model/GameManager.h"
@@ -30,8 +28,7 @@ void addRecord(Node* panel) {
 TableViewCell* possessionCell(Pic id, int count) {
     auto* cell = make<TableViewCell>();
     Sprite* backing = cell->add(Util::reScaleSprite(ui::picture(Pic::ProfileCell)), {75, 75});
-    Sprite* picture = backing->add(ui::picture(id), {65, 67});
-    picture->setScale(kPictureSide / std::max({picture->width(), picture->height(), 1.F}));
+    backing->add(ui::fitted(id, kPictureSide), {65, 67});
     backing->add(
         ui::label(std::to_string(count), 30, {.outline = kCountOutline, .anchor = anchor::kBottomRight}),
         {120, 10});

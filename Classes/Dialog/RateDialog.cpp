@@ -22,7 +22,7 @@ RateDialog* RateDialog::create() {
 }
 
 void RateDialog::init() {
-    add(ui::picture(Pic::DarkBackdrop), kScreenCentre)->setOpacity(150);
+    add(ui::backdrop(), kScreenCentre);
     panel_ = add(Util::reScaleSprite(ui::picture(Pic::RatingPanel)), kScreenCentre);
     title_ = panel_->add(ui::label(Txt::RateTitle, 50, {.color = {47, 47, 47}}), at(0.5F, 0.9F));
     text_ = panel_->add(ui::label(Txt::RateQuestion, 30, {.font = ui::kFontMedium, .color = {50, 50, 50}}),

@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kIconZ = 1;
 constexpr int kAmountZ = 3;
-constexpr int kAmountTag = 3;
 constexpr float kAmountSize = 20;
 
 Label* addAmount(Node* cell, int amount, RewardCell::AmountPlace place) {
@@ -19,7 +18,7 @@ Label* addAmount(Node* cell, int amount, RewardCell::AmountPlace place) {
     const bool inCorner = place == RewardCell::AmountPlace::Corner;
     label->setAnchor(inCorner ? anchor::kBottomRight : anchor::kBottom);
     const Vec2 position = inCorner ? Vec2{cell->width() * 0.9F, 5} : Vec2{cell->width() / 2, 3};
-    return cell->add(label, position, kAmountZ, kAmountTag);
+    return cell->add(label, position, kAmountZ);
 }
 
 }  // namespace
@@ -40,10 +39,14 @@ Pic rewardPic(RewardKind kind, int id) {
     return Pic::None;
 }
 
+bool isShowable(const Item4Play& reward) {
+    return reward.amount > 0 && rewardPic(reward.kind, reward.id) != Pic::None;
+}
+
 Label* addCountBadge(Node* face, int count) {
     Sprite* badge = ui::picture(Pic::CountBadge, anchor::kBottomRight);
-    face->add(badge, {face->width(), 0}, kAmountZ, kAmountTag);
-    return ui::addCentred(badge, ui::outlined(std::to_string(count), kAmountSize), {}, 0, kAmountTag);
+    face->add(badge, {face->width(), 0}, kAmountZ);
+    return ui::addCentred(badge, ui::outlined(std::to_string(count), kAmountSize));
 }
 
 RewardCell::RewardCell(Pic icon, int amount, AmountPlace place)

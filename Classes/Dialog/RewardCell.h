@@ -10,6 +10,8 @@ class Label;
 
 /// `Pic::None` for an unknown kind, item or hero.
 Pic rewardPic(RewardKind kind, int id);
+/// False for an entry of a reward list that is empty or has no picture. Such an entry is not paid either.
+bool isShowable(const Item4Play& reward);
 
 /// A small dark square with a reward's icon and amount, anchored at its left edge.
 class RewardCell : public engine::Sprite {

@@ -11,7 +11,6 @@ namespace {
 
 constexpr float kFrameWidth = 680;
 constexpr Color kDivider = colors::kBlack.withAlpha(64);
-constexpr Color kCostBrown{101, 66, 60};
 
 Pic targetPic(RewardKind kind, int id) {
     if (kind == RewardKind::Time) return Pic::Clock;
@@ -21,15 +20,14 @@ Pic targetPic(RewardKind kind, int id) {
 
 }  // namespace
 
-NineSlice* addFrame(Node* panel, Vec2 top, int tag) {
-    NineSlice* frame = ui::nineSlice(Pic::InnerPanel, {25, 25, 50, 50}, {kFrameWidth, kOneRow}, anchor::kTop);
-    return panel->add(frame, top, 0, tag);
+NineSlice* addFrame(Node* panel, Vec2 top) {
+    return panel->add(ui::innerPanel({kFrameWidth, kOneRow}), top);
 }
 
-Node* add(Node* panel, Vec2 top, float height, int tag) {
+Node* add(Node* panel, Vec2 top, float height) {
     Node* section = ui::anchored(make<Node>(), anchor::kTop);
     section->setSize({kWidth, height});
-    return panel->add(section, top, 0, tag);
+    return panel->add(section, top);
 }
 
 void setFrameHeight(Node* frame, float height) {
@@ -41,10 +39,8 @@ void addTitle(Node* section, const ui::Text& title, float size) {
                  {10, section->height() - 30});
 }
 
-Node* addDivider(Node* section, float y) {
-    auto* divider = make<DrawNode>();
-    divider->fillRect({0, 0, 645, 2}, kDivider);
-    return section->add(divider, {15, y});
+void addDivider(Node* section, float y) {
+    section->add(make<DrawNode>(), {15, y})->fillRect({0, 0, 645, 2}, kDivider);
 }
 
 Vec2 rewardPlace(const Node* section, float left, int perRow, int index) {
@@ -61,7 +57,7 @@ Vec2 targetPlace(const Node* section, float left, float step, int index) {
 void addTargetIcon(Node* target, RewardKind kind, int id, Size size) {
     const Pic picture = targetPic(kind, id);
     if (picture == Pic::None) return;
-    Sprite* icon = target->add(ui::picture(picture, anchor::kLeft), {0, target->height() / 2}, 1);
+    Sprite* icon = target->add(ui::picture(picture, anchor::kLeft), {0, target->height() / 2});
     if (size != Size{} && icon->size() != Size{}) {
         icon->setScale({size.width / icon->width(), size.height / icon->height()});
     }
@@ -70,9 +66,9 @@ void addTargetIcon(Node* target, RewardKind kind, int id, Size size) {
 MenuItemLabelEx* battleButton(Label* caption, float captionLift, float costSize, ui::OnTap onTap) {
     Sprite* face = ui::picture(Pic::LargeButtonMain);
     const float middle = face->height() / 2;
-    face->add(
-        ui::label(format("- %d", kManaPerBattle), costSize, {.color = kCostBrown, .anchor = anchor::kLeft}),
-        {face->width() * 0.55F, middle});
+    face->add(ui::label(format("- %d", kManaPerBattle), costSize,
+                        {.color = ui::kAmountBrown, .anchor = anchor::kLeft}),
+              {face->width() * 0.55F, middle});
     face->add(ui::picture(Pic::GiftMana, anchor::kRight), {face->width() * 0.9F, middle});
     caption->setAnchor(anchor::kRight);
     return ui::anchored(ui::button(face, caption, std::move(onTap), {-5, captionLift}), anchor::kBottom);

@@ -10,6 +10,8 @@ constexpr float kOneRow = 110;
 constexpr float kTwoRows = 190;
 constexpr float kGap = 10;
 constexpr int kTargetsPerRow = 3;
+/// Of a target's count, which may reach over its icon.
+constexpr int kCountZ = 1;
 constexpr engine::Color kBlue{43, 102, 136};
 
 constexpr float height(bool twoRows) {
@@ -17,12 +19,12 @@ constexpr float height(bool twoRows) {
 }
 
 /// Both hang from the middle of their top edge.
-engine::NineSlice* addFrame(engine::Node* panel, engine::Vec2 top, int tag = engine::kNoTag);
-engine::Node* add(engine::Node* panel, engine::Vec2 top, float height, int tag = engine::kNoTag);
+engine::NineSlice* addFrame(engine::Node* panel, engine::Vec2 top);
+engine::Node* add(engine::Node* panel, engine::Vec2 top, float height);
 
 void setFrameHeight(engine::Node* frame, float height);
 void addTitle(engine::Node* section, const ui::Text& title, float size);
-engine::Node* addDivider(engine::Node* section, float y = 0);
+void addDivider(engine::Node* section, float y = 0);
 
 /// Where the `index`-th reward cell of a section stands.
 engine::Vec2 rewardPlace(const engine::Node* section, float left, int perRow, int index);

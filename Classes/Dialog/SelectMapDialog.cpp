@@ -87,7 +87,7 @@ float SelectMapDialog::createListReward(Vec2 top) {
     sections::addTitle(section, Res::getString(Txt::Rewards) + ":", kTitleSize);
     int shown = 0;
     for (const Item4Play& reward : rewards) {
-        if (reward.amount <= 0 || rewardPic(reward.kind, reward.id) == Pic::None) continue;
+        if (!isShowable(reward)) continue;
         section->add(ItemReward::create(reward.kind, reward.amount, reward.id),
                      sections::rewardPlace(section, kContentLeft, kRewardsPerRow, shown++));
     }
@@ -115,7 +115,7 @@ Node* SelectMapDialog::getMissionNode(int amount, RewardKind kind, int id) {
     std::string count = std::to_string(amount);
     if (kind == RewardKind::Time) count += " " + Res::getString(Txt::Seconds);
     node->add(ui::label(count, 28, {.color = sections::kBlue, .anchor = anchor::kRight, .box = {90, 0}}),
-              {180, 45}, 2);
+              {180, 45}, sections::kCountZ);
     return node;
 }
 

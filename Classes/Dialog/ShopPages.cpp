@@ -5,6 +5,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr float kToastSeconds = 1.5F;
+
+}  // namespace
+
 void ShopPage::onVideoChosen() {
     screen_->showgift(videoBonus().currency);
 }
@@ -16,5 +22,5 @@ void GoldData::onTradeChosen(const Goods& goods, Vec2 corner) {
 void ItemData::onTradeChosen(const Goods& goods, Vec2 /*corner*/) {
     if (!goods.buy()) return showNotEnoughGems();
     screen_->updateUI(Currency::None, {});
-    Toast::show("Buy Item success", 1.5F);
+    Toast::show("Buy Item success", kToastSeconds);
 }

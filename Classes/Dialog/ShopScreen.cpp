@@ -3,7 +3,6 @@
 #include "Base/Sound.h"
 #include "Base/Ui.h"
 #include "FBHelper/RewardedVideo.h"
-#include "Screen/CurrencyHeader.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine;
@@ -22,7 +21,6 @@ constexpr float kPageX = 40.5F;
 constexpr float kPageY = 180;
 constexpr float kOffRight = kDesignSize.width;
 constexpr float kSlideSeconds = 0.2F;
-constexpr float kBurstSeconds = 1;
 
 /// Behind the header's menu, which holds the tab buttons.
 constexpr int kBackZ = -1;
@@ -46,25 +44,18 @@ ShopScreen::ShopScreen(Tab tab) : tab_(exists(tab) ? tab : Tab::Gems) {}
 void ShopScreen::onCreateLayer(BaseLayer* /*layer*/) {
     addPanel();
     addTabStrip();
-    header_ = CurrencyHeader::addTo(this, HeaderForm::shop());
-    header_->setPanelHandler([this](Currency kind) { showTab(tabOf(kind), true); });
-    for (Tab tab : kTabs) {
-        addTabButton(tab);
-        page(tab).grid = add(page(tab).shelf->createGrid(680), {kOffRight, kPageY});
-    }
+    addHeader(HeaderForm::shop());
+    header()->setPanelHandler([this](Currency kind) { showTab(tabOf(kind), true); });
+    for (Tab tab : kTabs) addTabButton(tab);
+    createLayerGem();
+    createLayerGold();
+    createLayerItem();
     showTab(tab_, false);
 }
 
-void ShopScreen::onLayerCreated() {
-    BaseScreen::onLayerCreated();
-    AdvHelper::showBanner();
-}
-
 void ShopScreen::onDesTroyLayer() {
-    BaseScreen::onDesTroyLayer();
-    header_ = nullptr;
+    BannerScreen::onDesTroyLayer();
     AdvHelper::removeGiftDelegate(this);
-    AdvHelper::hideBanner();
 }
 
 void ShopScreen::addPanel() {
@@ -92,14 +83,18 @@ void ShopScreen::addTabButton(Tab tab) {
     auto* face = make<Node>();
     face->setSize({155, 80});
     page(tab).caption = face->add(ui::outlined(kCaptions[static_cast<std::size_t>(tab)], 34), {75.5F, 43});
-    header_->add(Util::reScaleSprite(ui::button(face, [this, tab] { showTab(tab, true); })), placeOf(tab));
+    header()->add(Util::reScaleSprite(ui::button(face, [this, tab] { showTab(tab, true); })), placeOf(tab));
+}
+
+void ShopScreen::addPage(Tab tab) {
+    page(tab).grid = add(page(tab).shelf->createGrid(680), {kOffRight, kPageY});
 }
 
 void ShopScreen::showTab(Tab tab, bool animated) {
     if (!exists(tab)) return;
-    if (header_) placePages(tab, animated);
+    if (header()) placePages(tab, animated);
     tab_ = tab;
-    if (header_) markTab();
+    if (header()) markTab();
 }
 
 void ShopScreen::placePages(Tab next, bool animated) {
@@ -128,19 +123,16 @@ void ShopScreen::markTab() {
 }
 
 void ShopScreen::updateUI(Currency kind, Vec2 from) {
-    if (!header_) return;
-    header_->refresh();
+    BannerScreen::updateUI(kind, from);
     aniadd(kind, from);
 }
 
 void ShopScreen::aniadd(Currency kind, Vec2 from) {
-    if (!header_ || !exists(tabOf(kind))) return;
-    constexpr Vec2 kHalfSweep{70, 0};
-    const Vec2 target = header_->burstTarget(kind);
+    if (!header() || !exists(tabOf(kind))) return;
     if (tabOf(kind) == tab_) {
-        header_->fly(from, target, kBurstSeconds);
+        header()->flyFrom(from, kind);
     } else {
-        header_->fly(target + kHalfSweep, target - kHalfSweep, kBurstSeconds);
+        header()->sweep(kind);
     }
 }
 
@@ -155,7 +147,7 @@ void ShopScreen::onShowGift(AdEvent type, int /*value*/) {
     const Page& paying = page(pendingVideo_);
     const Goods& bonus = paying.shelf->videoBonus();
     bonus.grant();
-    if (!header_) return;
+    if (!header()) return;
 
     const TableViewCell* cell =
         paying.grid->cellAtIndex(paying.shelf->numberOfCellsInTableView(paying.grid) - 1);

@@ -2,18 +2,16 @@
 
 #include <array>
 
-#include "Base/BaseScreen.h"
 #include "Dialog/ShopPages.h"
 #include "FBHelper/AdDelegates.h"
+#include "Screen/HeaderScreen.h"
 
 namespace engine {
-class Label;
 class Sprite;
-}  // namespace engine
-class CurrencyHeader;
+}
 
 /// The full-screen shop: a page each of gems, gold, and items with mana.
-class ShopScreen : public BaseScreen, public AdsGiftDelegate {
+class ShopScreen : public BannerScreen, public AdsGiftDelegate {
 public:
     /// Numbered like the currency that each page's video pays in.
     enum class Tab { Gems, Gold, Items };
@@ -29,7 +27,6 @@ public:
     void aniadd(Currency kind, engine::Vec2 from);
 
     void onCreateLayer(BaseLayer* layer) override;
-    void onLayerCreated() override;
     void onDesTroyLayer() override;
     void updateUI(Currency kind, engine::Vec2 from) override;
     void onShowGift(AdEvent type, int value) override;
@@ -47,6 +44,10 @@ private:
     void addPanel();
     void addTabStrip();
     void addTabButton(Tab tab);
+    void createLayerGem() { addPage(Tab::Gems); }
+    void createLayerGold() { addPage(Tab::Gold); }
+    void createLayerItem() { addPage(Tab::Items); }
+    void addPage(Tab tab);
     void placePages(Tab next, bool animated);
     void markTab();
 
@@ -57,6 +58,4 @@ private:
     ItemData itemData_{this};
     std::array<Page, kTabCount> pages_{{{&gemData_}, {&goldData_}, {&itemData_}}};
     engine::Sprite* indicator_ = nullptr;
-    /// Null without a layer.
-    CurrencyHeader* header_ = nullptr;
 };

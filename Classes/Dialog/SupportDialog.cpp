@@ -1,7 +1,6 @@
 #include "Dialog/SupportDialog.h"
 
 #include "Base/AppManager.h"
-#include "Base/Toast.h"
 #include "Base/Ui.h"
 #include "Dialog/SelectMapDialog.h"
 #include "Dialog/ShopScreen.h"
@@ -9,10 +8,6 @@
 #include "Model/GameManager.h"
 
 using namespace engine;
-
-void showVideoFailed() {
-    Toast::show("Video Not Available!", 1.5F);
-}
 
 SupportDialog* SupportDialog::create(BattleItem item, SelectMapDialog* briefing) {
     auto* dialog = make<SupportDialog>(item, briefing);

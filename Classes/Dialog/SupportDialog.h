@@ -27,6 +27,3 @@ private:
     BattleItem item_;
     engine::Weak<SelectMapDialog> briefing_;
 };
-
-/// Tells the player that the video they asked for could not be played.
-void showVideoFailed();

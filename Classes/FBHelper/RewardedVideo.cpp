@@ -6,6 +6,7 @@
 namespace {
 
 constexpr float kRefusalSeconds = 2;
+constexpr float kFailureSeconds = 1.5F;
 
 std::string reasonFor(int refusal) {
     if (refusal > 0) return Res::getString(Txt::NextVideoIn, refusal);
@@ -19,4 +20,8 @@ bool offerRewardedVideo(AdsGiftDelegate* receiver) {
     if (result == AdvHelper::kVideoStarted) return true;
     Toast::show(reasonFor(result), kRefusalSeconds);
     return false;
+}
+
+void showVideoFailed(const char* message) {
+    Toast::show(message, kFailureSeconds);
 }

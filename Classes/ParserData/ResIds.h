@@ -306,6 +306,7 @@ enum class Txt {
     Items = 70,
     WatchVideo = 71,
     SupportItemTitle = 72,
+    TutorialDone = 73,
     TargetMet = 74,
     TargetMissed = 75,
     Replay = 76,
@@ -358,6 +359,11 @@ constexpr Id idInRun(Id first, int count, int index) {
 constexpr int kWorldMapPieces = 6;
 constexpr int kBattleGroundCount = 5;
 
+/// Anything but gems and gold counts as mana.
+constexpr Pic currencyPic(Currency kind) {
+    if (kind == Currency::Gem) return Pic::Gem;
+    return kind == Currency::Gold ? Pic::Gold : Pic::GiftMana;
+}
 constexpr Pic heroCardPic(int hero) {
     return idInRun(Pic::HeroCardFirst, kHeroCount, hero);
 }

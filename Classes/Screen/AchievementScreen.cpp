@@ -4,7 +4,6 @@
 #include "Base/Sound.h"
 #include "Base/Ui.h"
 #include "Dialog/RewardCell.h"
-#include "FBHelper/AdvHelper.h"
 #include "Screen/AchievementView.h"
 #include "Screen/MissionView.h"
 
@@ -15,15 +14,18 @@ namespace {
 constexpr int kChestPanelTag = 11;
 constexpr Rect kTabPicture{0, 0, 150, 81};
 
+using Tab = AchievementScreen::Tab;
+
 struct TabLook {
+    Tab tab;
     Txt caption;
     float x;
     Pic resting;
     Pic selected;
 };
-constexpr std::array<TabLook, AchievementScreen::kTabCount> kTabs{{
-    {Txt::DailyMissions, 195, Pic::TabLeft, Pic::TabLeftSelected},
-    {Txt::Achievements, 525, Pic::TabRight, Pic::TabRightSelected},
+constexpr std::array<TabLook, 2> kTabs{{
+    {Tab::Missions, Txt::DailyMissions, 195, Pic::TabLeft, Pic::TabLeftSelected},
+    {Tab::Achievements, Txt::Achievements, 525, Pic::TabRight, Pic::TabRightSelected},
 }};
 
 }  // namespace
@@ -32,58 +34,43 @@ void AchievementScreen::onCreateLayer(BaseLayer* layer) {
     layer->add(ui::picture(Pic::ListBackground), kScreenCentre);
     Node* panel = Util::reScaleSprite(ui::nineSlice(Pic::PopupPanel, ui::kPanelInsets, {720, 1040}));
     layer->add(panel, kScreenCentre);
-    header_ = CurrencyHeader::addTo(this, HeaderForm::achievements());
+    addHeader(HeaderForm::achievements());
     createTable(panel);
     createSelectTab(panel);
-    tab_ = kMissionsTab;
+    tab_ = Tab::Missions;
     selectTab(tab_);
 }
 
 void AchievementScreen::createTable(Node* panel) {
     panel->add(ui::label(Txt::Achievements, 34), {360, 990});
-    Node* frame =
-        panel->add(ui::nineSlice(Pic::InnerPanel, {25, 25, 50, 50}, {680, 780}, anchor::kTop), {360, 840});
-    lists_[kAchievementsTab] = achievements_ = frame->add(AchievementView::create(this), {20, 20});
-    lists_[kMissionsTab] = frame->add(MissionView::create(this), {20, 20});
+    Node* frame = panel->add(ui::innerPanel({680, 780}), {360, 840});
+    achievements_ = frame->add(AchievementView::create(this), {20, 20});
+    missions_ = frame->add(MissionView::create(this), {20, 20});
 }
 
 void AchievementScreen::createSelectTab(Node* panel) {
     Menu* menu = ui::addMenu(panel);
-    for (Tab tab : {kMissionsTab, kAchievementsTab}) {
-        Node* face = ui::nineSlice(kTabs[tab].resting, {20, 22, 110, 37}, {330, 90});
-        ui::addCentred(face, ui::label(kTabs[tab].caption, 34));
-        tabs_[tab] =
-            menu->add(MenuItemLabelEx::create(face, [this, tab] { selectTab(tab); }), {kTabs[tab].x, 895});
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const TabLook& look = kTabs[i];
+        Node* face = ui::nineSlice(look.resting, {20, 22, 110, 37}, {330, 90});
+        ui::addCentred(face, ui::label(look.caption, 34));
+        auto* button = MenuItemLabelEx::create(face, [this, tab = look.tab] { selectTab(tab); });
+        tabs_[i] = menu->add(button, {look.x, 895});
     }
 }
 
 void AchievementScreen::selectTab(Tab tab) {
     if (std::exchange(tab_, tab) != tab) playSoundEffect(Sfx::Click);
-    for (Tab each : {kMissionsTab, kAchievementsTab}) {
-        const Pic look = each == tab ? kTabs[each].selected : kTabs[each].resting;
-        tabs_[each]->content<NineSlice>()->setFrame(MySprite::createSpriteFrame(look, kTabPicture));
-        lists_[each]->setVisible(each == tab);
+    for (std::size_t i = 0; i < kTabs.size(); ++i) {
+        const Pic face = kTabs[i].tab == tab ? kTabs[i].selected : kTabs[i].resting;
+        tabs_[i]->content<NineSlice>()->setFrame(MySprite::createSpriteFrame(face, kTabPicture));
     }
-}
-
-void AchievementScreen::onLayerCreated() {
-    BaseScreen::onLayerCreated();
-    AdvHelper::showBanner();
-}
-
-void AchievementScreen::onDesTroyLayer() {
-    BaseScreen::onDesTroyLayer();
-    AdvHelper::hideBanner();
-    achievements_ = nullptr;
-    header_ = nullptr;
-}
-
-void AchievementScreen::updateUI(Currency /*kind*/, Vec2 /*start*/) {
-    if (header_) header_->refresh();
+    missions_->setVisible(tab == Tab::Missions);
+    achievements_->setVisible(tab == Tab::Achievements);
 }
 
 void AchievementScreen::getGift(AchievementType type) {
-    if (achievements_) achievements_->getGift(type);
+    if (isLive()) achievements_->getGift(type);
 }
 
 void AchievementScreen::showPaid(const std::vector<Item4Play>& gifts) {
@@ -96,7 +83,7 @@ void AchievementScreen::aniadd(RewardKind kind, Vec2 /*start*/, Pic picture) {
     Currency panel = static_cast<Currency>(kind);
     if (kind == RewardKind::Gold) panel = Currency::Gold;
     if (kind == RewardKind::Gem) panel = Currency::Gem;
-    if (header_) header_->sweep(panel, picture);
+    sweepHeader(panel, picture);
 }
 
 Node* AchievementScreen::getGiftNode(const Item4Play& gift) {

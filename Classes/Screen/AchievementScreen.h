@@ -3,23 +3,19 @@
 #include <array>
 #include <vector>
 
-#include "Base/BaseScreen.h"
 #include "ParserData/Records.h"
-#include "Screen/CurrencyHeader.h"
+#include "Screen/HeaderScreen.h"
 
 class AchievementView;
 
 /// Today's missions and the achievements, on two tabs.
-class AchievementScreen : public BaseScreen {
+class AchievementScreen : public BannerScreen {
 public:
-    enum Tab { kMissionsTab, kAchievementsTab, kTabCount };
+    enum class Tab { Missions, Achievements };
 
     static AchievementScreen* create() { return engine::make<AchievementScreen>(); }
 
     void onCreateLayer(BaseLayer* layer) override;
-    void onLayerCreated() override;
-    void onDesTroyLayer() override;
-    void updateUI(Currency kind, engine::Vec2 start) override;
     bool onTouchBegan(const engine::Touch& touch) override;
     /// Back quits the game from here.
     void onKeyReleased(engine::Key key) override;
@@ -43,9 +39,10 @@ private:
     void createTable(engine::Node* panel);
     void createSelectTab(engine::Node* panel);
 
-    engine::Ref<CurrencyHeader> header_;
+    // The layer owns these.
     AchievementView* achievements_ = nullptr;
-    std::array<engine::Node*, kTabCount> lists_{};
-    std::array<engine::MenuItem*, kTabCount> tabs_{};
-    Tab tab_ = kMissionsTab;
+    engine::Node* missions_ = nullptr;
+    std::array<engine::MenuItem*, 2> tabs_{};
+
+    Tab tab_ = Tab::Missions;
 };

@@ -6,6 +6,12 @@
 
 using namespace engine;
 
+namespace {
+
+constexpr Color kLitName{242, 153, 109};
+
+}  // namespace
+
 AchievementView* AchievementView::create(AchievementScreen* screen) {
     auto* view = make<AchievementView>(screen);
     view->createTable({640, 750});
@@ -28,21 +34,21 @@ void AchievementView::createTableViewCell(TableViewCell* cell, int index) {
     const State state = progressOf(type);
     const bool lit = state != State::Running;
 
-    addBackground(cell, 185);
+    addBackground(cell);
     const Pic icon =
         lit ? AchievementScreen::getTextureUnlock(type) : AchievementScreen::getTextureLock(type);
-    cell->add(ui::picture(icon, anchor::kLeft), {20, 110});
-    const Color nameColor = lit ? Color{242, 153, 109} : textColor(state);
+    cell->add(ui::picture(icon, anchor::kLeft), {20, 132});
+    const Color nameColor = lit ? kLitName : textColor(state);
     cell->add(ui::label(achievement.name, 30, {.color = nameColor, .anchor = anchor::kBottomLeft}),
-              {120, 115});
+              {120, 137});
     const ui::TextStyle description{.color = textColor(state), .anchor = anchor::kTopLeft, .lineWidth = 350};
-    cell->add(ui::label(achievement.desen, 22, description), {120, 110});
-    addProgress(cell, {20, 25}, missions->getValueAchievement(type), achievement.target);
-    addClaimButton(cell, {{535, 30}, 28, 0}, state, [this, type] { getGift(type); });
+    cell->add(ui::label(achievement.desen, 22, description), {120, 132});
+    addProgress(cell, {20, 47}, missions->getValueAchievement(type), achievement.target);
+    addClaimButton(cell, {{535, 52}, 28, 0}, state, [this, type] { getGift(type); });
 
     float x = 450;
     for (const Item4Play& gift : achievement.gifts) {
-        cell->add(AchievementScreen::getGiftNode(gift), {x, 110});
+        cell->add(AchievementScreen::getGiftNode(gift), {x, 132});
         x += 90;
     }
 }

@@ -17,7 +17,6 @@ constexpr float kRowY = 1160;
 constexpr Vec2 kAmountText{100, 30};
 constexpr Vec2 kTightManaText{95, 27};
 constexpr Vec2 kHalfSweep{70, 0};
-constexpr float kSweepSeconds = 0.65F;
 
 void openShopPopup(Currency kind) {
     ShopList::createFor(kind)->show();
@@ -68,7 +67,8 @@ HeaderForm HeaderForm::rankings() {
 HeaderForm HeaderForm::shop() {
     return {.countdownName = "shop",
             .manaText = kTightManaText,
-            .burstTargets = {{{620, kRowY}, {420, kRowY}, {220, kRowY}, {50, kRowY}}}};
+            .burstTargets = {{{620, kRowY}, {420, kRowY}, {220, kRowY}, {50, kRowY}}},
+            .burstSeconds = 1};
 }
 
 HeaderForm HeaderForm::waitingRoom() {
@@ -90,7 +90,8 @@ CurrencyHeader* CurrencyHeader::addTo(BaseScreen* screen, const HeaderForm& form
 }
 
 void CurrencyHeader::addBar(BaseScreen* screen) const {
-    auto* bar = screen->add(ui::picture(Pic::HeaderBar, anchor::kTopLeft), {0, 1200}, form_.barZ);
+    auto* bar =
+        screen->add(ui::picture(Pic::HeaderBar, anchor::kTopLeft), {0, kDesignSize.height}, form_.barZ);
     for (float x : form_.dividers) bar->add(ui::picture(Pic::HeaderDivider, anchor::kBottomLeft), {x, 0});
 }
 
@@ -107,7 +108,7 @@ Label* CurrencyHeader::addPanel(Currency kind, float x) {
     if (kind == Currency::Mana) {
         panel->add(ui::picture(Pic::Mana), {20, middle + 3});
     } else {
-        panel->add(ui::picture(kind == Currency::Gold ? Pic::Gold : Pic::Gem), {25, middle});
+        panel->add(ui::picture(currencyPic(kind)), {25, middle});
     }
     panel->add(ui::picture(Pic::AddButton), {170, middle + 3});
     add(Util::reScaleSprite(ui::button(panel, [this, kind] { panelHandler_(kind); })), {x, kRowY});
@@ -142,13 +143,17 @@ Vec2 CurrencyHeader::burstTarget(Currency kind) const {
 
 void CurrencyHeader::sweep(Currency kind, Pic picture) {
     const Vec2 target = burstTarget(kind);
-    fly(target + kHalfSweep, target - kHalfSweep, kSweepSeconds, picture);
+    fly(target + kHalfSweep, target - kHalfSweep, picture);
 }
 
-void CurrencyHeader::fly(Vec2 from, Vec2 to, float seconds, Pic picture) {
+void CurrencyHeader::flyFrom(Vec2 start, Currency kind) {
+    fly(start, burstTarget(kind), Pic::None);
+}
+
+void CurrencyHeader::fly(Vec2 from, Vec2 to, Pic picture) {
     if (!parent()) return;
     ParticleSystem* burst = Util::createAniadd(picture);
     burst->config().removeWhenFinished = true;
-    parent()->add(burst, from, form_.burstZ)->runAction(act::moveTo(seconds, to));
+    parent()->add(burst, from, form_.burstZ)->runAction(act::moveTo(form_.burstSeconds, to));
     playSoundEffect(Sfx::Coins);
 }

@@ -31,6 +31,7 @@ struct HeaderForm {
     int barZ = 0;
     int menuZ = 0;
     int burstZ = 0;
+    float burstSeconds = 0.65F;
 
     static HeaderForm menu();
     static HeaderForm levelMap();
@@ -57,9 +58,8 @@ public:
     void refresh();
     /// Sweeps a burst of `picture` (or of stars) across the currency's panel, with the reward chime.
     void sweep(Currency kind, Pic picture = Pic::None);
-    /// Flies such a burst between any two points.
-    void fly(engine::Vec2 from, engine::Vec2 to, float seconds, Pic picture = Pic::None);
-    engine::Vec2 burstTarget(Currency kind) const;
+    /// Flies a burst of stars from `start` to that panel.
+    void flyFrom(engine::Vec2 start, Currency kind);
 
     /// Replaces what a tap on a panel does after its click, which is to open the currency's shop popup.
     void setPanelHandler(std::function<void(Currency)> handler) { panelHandler_ = std::move(handler); }
@@ -74,6 +74,8 @@ private:
     void addBackButton(BaseScreen* screen);
     engine::Label* addPanel(Currency kind, float x);
     void addCountdown(engine::Node* panel) const;
+    engine::Vec2 burstTarget(Currency kind) const;
+    void fly(engine::Vec2 from, engine::Vec2 to, Pic picture);
 
     HeaderForm form_;
     std::function<void(Currency)> panelHandler_;

@@ -24,8 +24,11 @@ Color GoalList::textColor(State state) {
     return state == State::Running ? Color{128, 128, 126} : Color{41, 106, 136};
 }
 
-void GoalList::addBackground(Node* row, float height) {
-    row->add(ui::nineSlice(Pic::GiftRowTaken, {25, 25, 40, 40}, {640, height}), {320, 75});
+void GoalList::addBackground(Node* row) {
+    constexpr float kGap = 10;
+    const Size size = cellSizeForTable(table_);
+    row->add(ui::nineSlice(Pic::GiftRowTaken, {25, 25, 40, 40}, {size.width, size.height - kGap}),
+             size.centre());
 }
 
 void GoalList::addProgress(Node* row, Vec2 position, int value, int target) {

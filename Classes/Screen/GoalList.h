@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "Screen/RowSource.h"
+#include "Base/RowSource.h"
 #include "engine/scene/Layer.h"
 
 class AchievementScreen;
@@ -10,7 +10,7 @@ struct Goal;
 
 /// What the lists of missions and of achievements share: a table of goals, each with its progress and a
 /// button that claims its gifts.
-class GoalList : public engine::Layer, public RowSource {
+class GoalList : public engine::Layer, public RowSource<> {
 protected:
     enum class State { Running, Complete, Claimed };
 
@@ -29,7 +29,8 @@ protected:
 
     static State stateOf(bool complete, bool claimed);
     static engine::Color textColor(State state);
-    static void addBackground(engine::Node* row, float height);
+    /// It fills the row, but for a gap to its neighbours.
+    void addBackground(engine::Node* row);
     static void addProgress(engine::Node* row, engine::Vec2 position, int value, int target);
     /// A check mark takes the place of the button once the gifts are claimed.
     static void addClaimButton(engine::Node* row, const ClaimButton& look, State state,

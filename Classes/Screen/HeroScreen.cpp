@@ -5,12 +5,12 @@
 #include "FBHelper/AdvHelper.h"
 #include "Model/GameManager.h"
 #include "Play/Fighters/BaseHero.h"
-#include "Screen/CurrencyHeader.h"
 
 using namespace engine;
 
 namespace {
 
+constexpr Color kShade = colors::kBlack.withAlpha(100);
 constexpr int kCarouselZ = 1;
 constexpr float kPageWidth = kDesignSize.width;
 constexpr float kPageHeight = 700;
@@ -35,21 +35,12 @@ int pageToSettleOn(float offsetX, int shownPage) {
     return nearestHero(static_cast<int>((lead - offsetX) / kPageWidth));
 }
 
-Pic burstPicture(Currency kind) {
-    if (kind == Currency::Gem) return Pic::Gem;
-    return kind == Currency::Gold ? Pic::Gold : Pic::GiftMana;
-}
-
 }  // namespace
-
-HeroScreen* HeroScreen::create() {
-    return make<HeroScreen>();
-}
 
 void HeroScreen::onCreateLayer(BaseLayer* /*layer*/) {
     shownHero_ = targetPage_ = GameManager::Instance()->currentHeroIndex();
     addBackground();
-    header_ = CurrencyHeader::addTo(this, HeaderForm::heroes());
+    addHeader(HeaderForm::heroes());
     addInfoPanel();
     setInfoHero();
     addCarousel();
@@ -57,7 +48,7 @@ void HeroScreen::onCreateLayer(BaseLayer* /*layer*/) {
 
 void HeroScreen::addBackground() {
     add(ui::picture(Pic::ShopBackground), kScreenCentre);
-    addChild(make<ColorLayer>(colors::kBlack.withAlpha(100)));
+    addChild(make<ColorLayer>(kShade));
 }
 
 void HeroScreen::addCarousel() {
@@ -78,30 +69,25 @@ void HeroScreen::addCarousel() {
 }
 
 void HeroScreen::onLayerCreated() {
-    BaseScreen::onLayerCreated();
+    HeaderScreen::onLayerCreated();
     offerLevelUpTutorial();
 }
 
 void HeroScreen::onUpdate(float dt) {
-    BaseScreen::onUpdate(dt);
+    HeaderScreen::onUpdate(dt);
     moveSparkles(dt);
 }
 
 void HeroScreen::onDesTroyLayer() {
-    BaseScreen::onDesTroyLayer();
+    HeaderScreen::onDesTroyLayer();
     AdvHelper::removeGiftDelegate(this);
     sparkles_.clear();
 }
 
 void HeroScreen::updateUI(Currency kind, Vec2 start) {
-    if (!isLive()) return;
-    header_->refresh();
+    HeaderScreen::updateUI(kind, start);
     setInfoHero();
-    if (kind > Currency::None) aniadd(kind, start, burstPicture(kind));
-}
-
-void HeroScreen::aniadd(Currency kind, Vec2 /*start*/, Pic picture) {
-    if (isLive()) header_->sweep(kind, picture);
+    if (kind > Currency::None) aniadd(kind, start, currencyPic(kind));
 }
 
 void HeroScreen::scrollViewDidScroll(ScrollView* view) {

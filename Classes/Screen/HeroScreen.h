@@ -1,22 +1,14 @@
 #pragma once
 
 #include <array>
-#include <string>
 #include <vector>
 
-#include "Base/BaseScreen.h"
 #include "FBHelper/AdDelegates.h"
-#include "ParserData/ResIds.h"
+#include "Screen/HeaderScreen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/ScrollView.h"
 
 class BaseHero;
-class CurrencyHeader;
-
-namespace engine {
-class Label;
-class MenuItem;
-}  // namespace engine
 
 namespace heroui {
 class RankButton;
@@ -24,14 +16,14 @@ class RankButton;
 
 /// A carousel of the heroes over a panel that describes the one shown and sells its upgrades. Settling on an
 /// unlocked hero makes it the one that fights.
-class HeroScreen : public BaseScreen, public engine::ScrollViewDelegate, public AdsGiftDelegate {
+class HeroScreen : public HeaderScreen, public engine::ScrollViewDelegate, public AdsGiftDelegate {
 public:
     enum class Upgrade { Unlock, Rank, Level };
 
     /// The one hero who is earned with videos instead of bought.
     static constexpr int kVideoHero = 1;
 
-    static HeroScreen* create();
+    static HeroScreen* create() { return engine::make<HeroScreen>(); }
 
     // The frame and the carousel (HeroScreen.cpp).
 
@@ -40,7 +32,7 @@ public:
     void onUpdate(float dt) override;
     void onDesTroyLayer() override;
     void updateUI(Currency kind, engine::Vec2 start) override;
-    void aniadd(Currency kind, engine::Vec2 start, Pic picture);
+    void aniadd(Currency kind, engine::Vec2 /*start*/, Pic picture) { sweepHeader(kind, picture); }
 
     void scrollViewDidScroll(engine::ScrollView* view) override;
     void scrollViewFinishScroll(engine::ScrollView* view) override;
@@ -126,7 +118,6 @@ private:
     int targetPage_ = 0;
 
     // The layer owns these; they are good while the screen is live.
-    CurrencyHeader* header_ = nullptr;
     InfoPanel panel_;
     std::vector<BaseHero*> fighters_;
     std::vector<Sparkle> sparkles_;

@@ -1,7 +1,6 @@
 // What only looks good: the hero showing off, and the celebration of an upgrade.
 
 #include "Base/Sound.h"
-#include "Base/Ui.h"
 #include "Play/Fighters/BaseHero.h"
 #include "Screen/HeroScreen.h"
 #include "engine/actions/Actions.h"

@@ -1,7 +1,6 @@
 // The panel that describes the hero shown. It keeps nothing: each redraw reads the saved state afresh.
 
 #include "Model/GameManager.h"
-#include "Screen/CurrencyHeader.h"
 #include "Screen/HeroScreen.h"
 #include "Screen/HeroWidgets.h"
 #include "engine/core/Log.h"
@@ -48,9 +47,9 @@ void HeroScreen::addInfoPanel() {
     panel_.name = add(ui::label("", 38, {.color = kNameColor}), {360, 1050});
     panel_.level = add(ui::label("", 30), {360, 1006});
     panel_.rank = add(ui::label("Rank:", 30, {.anchor = anchor::kLeft}), {0, kRankRowY}, kRankRowZ);
-    panel_.cards = heroui::addCardCounter(header_, {260, 462});
+    panel_.cards = heroui::addCardCounter(header(), {260, 462});
     panel_.cards->parent()->add(ui::picture(Pic::AddButton), {173, 27.5F});
-    panel_.rankUp = header_->add(make<heroui::RankButton>([this] { openUprankDialog(); }), {467.5F, 462});
+    panel_.rankUp = header()->add(make<heroui::RankButton>([this] { openUprankDialog(); }), {467.5F, 462});
     panel_.offer = add(ui::label("", 30), {360, 370});
     addStatRows();
     addOfferButtons();
@@ -70,7 +69,7 @@ void HeroScreen::addStatRows() {
 void HeroScreen::addOfferButtons() {
     const auto addButton = [this](Pic lead, Pic currency, ui::OnTap onTap) {
         MenuItem* button = ui::button(make<PriceTag>(lead, currency), std::move(onTap));
-        return header_->add(Util::reScaleSprite(button), kLoneButton);
+        return header()->add(Util::reScaleSprite(button), kLoneButton);
     };
     panel_.unlock.gold = addButton(Pic::Lock, Pic::Gold, [this] { unlockHeroByGold(); });
     panel_.unlock.gem = addButton(Pic::Lock, Pic::Gem, [this] { unlockHeroByGem(); });

@@ -11,7 +11,6 @@
 #include "Model/MissionManager.h"
 #include "Model/StoreKeys.h"
 #include "Play/Tutorial/TutorialManager.h"
-#include "Screen/CurrencyHeader.h"
 #include "Screen/HeroScreen.h"
 #include "Screen/UprankDia.h"
 #include "engine/actions/Actions.h"
@@ -42,11 +41,11 @@ void offerShop(Currency currency, const char* message, const char* caption) {
 }  // namespace
 
 void HeroScreen::ignoreDoubleTap() {
-    if (isLive()) header_->runAction(act::delay(kDoubleTapSeconds), kDoubleTapTag);
+    if (isLive()) header()->runAction(act::delay(kDoubleTapSeconds), kDoubleTapTag);
 }
 
 void HeroScreen::onLevelUpButton(Currency currency) {
-    if (!header_->hasAction(kDoubleTapTag)) upleveHero(currency);
+    if (!header()->hasAction(kDoubleTapTag)) upleveHero(currency);
 }
 
 void HeroScreen::upleveHero(Currency currency) {

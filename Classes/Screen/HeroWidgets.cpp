@@ -9,6 +9,8 @@ namespace heroui {
 namespace {
 
 constexpr float kIconGap = 5;
+/// Above the icon that the box's owner adds.
+constexpr int kCountZ = 1;
 
 /// Lines up the nodes, all anchored at their left, around `centre`. Null ones are left out.
 void centreRow(std::initializer_list<Node*> nodes, Vec2 centre) {
@@ -35,7 +37,7 @@ Node* addSheet(Node* parent, float height) {
 
 Label* addCardCounter(Node* parent, Vec2 position) {
     Node* box = parent->add(ui::nineSlice(Pic::CounterBox, {12, 12, 48, 3}, {200, 55}), position);
-    return box->add(ui::label("", 30), {95, 28}, 1);
+    return box->add(ui::label("", 30), {95, 28}, kCountZ);
 }
 
 void showCards(Label* counter, int hero) {

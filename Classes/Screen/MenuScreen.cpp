@@ -25,11 +25,19 @@ using namespace engine;
 
 namespace {
 
+constexpr int kAvatarZ = 1;
 constexpr int kSmallButtonZ = 2;
 constexpr int kComingSoonZ = 5;
 
 void slideTo(BaseScreen* screen) {
     AppManager::getInstance()->switchScreenWithAni(screen);
+}
+
+Node* makeLandmark(Pic picture, Pic plate, float plateY, Txt caption) {
+    Node* face = ui::picture(picture);
+    Node* sign = face->add(ui::picture(plate), {face->width() / 2, plateY});
+    ui::addCentred(sign, ui::outlined(caption, 34), {0, 5});
+    return face;
 }
 
 Node* makeExperienceBar(int level) {
@@ -45,7 +53,7 @@ Node* makeExperienceBar(int level) {
 
 void MenuScreen::onCreateLayer(BaseLayer* layer) {
     layer->add(ui::picture(Pic::MenuBackground), kScreenCentre);
-    header_ = CurrencyHeader::addTo(this, HeaderForm::menu());
+    addHeader(HeaderForm::menu());
     addAvatarBlock();
     menu_ = ui::addMenu(layer);
     addLandmarks();
@@ -60,7 +68,7 @@ void MenuScreen::addAvatarBlock() {
     Node* panel = add(Util::reScaleSprite(ui::picture(Pic::MenuAvatarPanel, anchor::kTopLeft)), {3, 1110});
 
     auto* avatar = ui::button(Pic::MenuAvatar, [] { ProfileDia::create()->show(); });
-    ui::addMenu(panel, 1)->add(avatar, {avatar->width() / 2 + 12, panel->height() / 2 - 10});
+    ui::addMenu(panel, kAvatarZ)->add(avatar, {avatar->width() / 2 + 12, panel->height() / 2 - 10});
     ui::addCentred(avatar, ui::picture(Pic::MenuAvatarRing));
 
     const Vec2 beside = avatar->position() + Vec2(avatar->width() * 0.55F, 0);
@@ -70,23 +78,22 @@ void MenuScreen::addAvatarBlock() {
 }
 
 void MenuScreen::addLandmarks() {
-    addLandmark(Pic::MenuPlay, Pic::CaptionPlateWide, 100, Txt::Play, {560, 480},
-                [] { slideTo(SelectMapScreen::create()); });
-    addLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop, {120, 650},
+    addLandmark(playLandmark(Pic::MenuPlay), kPlayPlace, [] { slideTo(SelectMapScreen::create()); });
+    addLandmark(makeLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop), {120, 650},
                 [] { slideTo(ShopScreen::create()); });
-    auto* versus = addLandmark(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus, {460, 860},
-                               [this] { checkGotopvp(); });
+    auto* versus = addLandmark(makeLandmark(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus),
+                               {460, 860}, [this] { checkGotopvp(); });
     versus->setDisabledColor(colors::kWhite);
     versus->setEnabled(false);
     add(Util::reScaleSprite(ui::label("COMING SOON", 30)), versus->position(), kComingSoonZ);
 }
 
-MenuItem* MenuScreen::addLandmark(Pic picture, Pic plate, float plateY, Txt caption, Vec2 position,
-                                  std::function<void()> onTap) {
-    auto* button = menu_->add(Util::reScaleSprite(ui::button(picture, std::move(onTap))), position);
-    auto* sign = button->add(ui::picture(plate), {button->width() / 2, plateY});
-    ui::addCentred(sign, ui::outlined(caption, 34), {0, 5});
-    return button;
+Node* MenuScreen::playLandmark(Pic picture) {
+    return makeLandmark(picture, Pic::CaptionPlateWide, 100, Txt::Play);
+}
+
+MenuItem* MenuScreen::addLandmark(Node* face, Vec2 position, std::function<void()> onTap) {
+    return menu_->add(Util::reScaleSprite(ui::button(face, std::move(onTap))), position);
 }
 
 MenuItem* MenuScreen::createBtn(Pic picture, std::optional<Txt> caption, Vec2 position,
@@ -107,7 +114,7 @@ void MenuScreen::createBtnTop() {
 }
 
 void MenuScreen::createBtnBottom() {
-    createBtn(Pic::MenuHeroes, {}, {90, 80}, [] { slideTo(HeroScreen::create()); });
+    createBtn(Pic::MenuHeroes, {}, kHeroesPlace, [] { slideTo(HeroScreen::create()); });
     createBtn(Pic::MenuRankings, {}, {270, 80}, [this] { rank(); });
     auto* achievements = createBtn(Pic::MenuAchievements, {}, {450, 80}, [this] { achievement(); });
     auto* wheel = createBtn(Pic::MenuWheel, {}, {630, 80}, [this] { spin(); });
@@ -130,7 +137,7 @@ void MenuScreen::updateNoti() {
 }
 
 void MenuScreen::onLayerCreated() {
-    BaseScreen::onLayerCreated();
+    HeaderScreen::onLayerCreated();
     AdvHelper::hideBanner();
     TutorialManager* tutorials = TutorialManager::getInstance();
     tutorials->showFirstTutorial();
@@ -151,23 +158,17 @@ void MenuScreen::onUpdate(float /*dt*/) {
 }
 
 void MenuScreen::onDesTroyLayer() {
-    BaseScreen::onDesTroyLayer();
+    HeaderScreen::onDesTroyLayer();
     awaitsGamesLogin_ = false;
     removeHostField();
     badges_.clear();
     menu_ = nullptr;
-    header_ = nullptr;
 }
 
 void MenuScreen::updateUI(Currency kind, Vec2 start) {
-    if (!header_) return;
-    header_->refresh();
+    HeaderScreen::updateUI(kind, start);
     updateNoti();
     if (kind != Currency::None) aniadd(kind, start, Pic::None);
-}
-
-void MenuScreen::aniadd(Currency kind, Vec2 /*start*/, Pic picture) {
-    if (header_) header_->sweep(kind, picture);
 }
 
 void MenuScreen::createpeff(Node* node, Vec2 position, bool follows, Texture* texture) {

@@ -4,22 +4,26 @@
 #include <optional>
 #include <vector>
 
-#include "Base/BaseScreen.h"
 #include "Base/TextFieldManager.h"
 #include "FBHelper/FBDelegates.h"
-#include "Screen/CurrencyHeader.h"
+#include "Screen/HeaderScreen.h"
 
 namespace engine {
 class Texture;
 }
 
 /// The main menu, at the bottom of the stack for the whole run.
-class MenuScreen : public BaseScreen, public FBDelegate {
+class MenuScreen : public HeaderScreen, public FBDelegate {
 public:
     /// Of a notice badge among the children of its button.
     static constexpr int kBadgeTag = 5;
+    /// The tutorials put their copies of these two buttons in the same places.
+    static constexpr engine::Vec2 kPlayPlace{560, 480};
+    static constexpr engine::Vec2 kHeroesPlace{90, 80};
 
     static MenuScreen* create() { return engine::make<MenuScreen>(); }
+    /// The face of the button that leads to the level map: `picture` with its sign.
+    static engine::Node* playLandmark(Pic picture);
 
     void onUpdate(float dt) override;
     void onCreateLayer(BaseLayer* layer) override;
@@ -28,7 +32,7 @@ public:
     void updateUI(Currency kind, engine::Vec2 start) override;
     void onKeyReleased(engine::Key /*key*/) override {}
 
-    void aniadd(Currency kind, engine::Vec2 start, Pic picture);
+    void aniadd(Currency kind, engine::Vec2 /*start*/, Pic picture) { sweepHeader(kind, picture); }
     /// A sparkle on `node`; with `follows` its particles move along with it.
     static void createpeff(engine::Node* node, engine::Vec2 position, bool follows, engine::Texture* texture);
 
@@ -61,8 +65,7 @@ private:
 
     void addAvatarBlock();
     void addLandmarks();
-    engine::MenuItem* addLandmark(Pic picture, Pic plate, float plateY, Txt caption, engine::Vec2 position,
-                                  std::function<void()> onTap);
+    engine::MenuItem* addLandmark(engine::Node* face, engine::Vec2 position, std::function<void()> onTap);
     engine::MenuItem* createBtn(Pic picture, std::optional<Txt> caption, engine::Vec2 position,
                                 std::function<void()> onTap);
     void createBtnTop();
@@ -85,7 +88,6 @@ private:
     void joinTable(int stakeIndex);
     void onJoinTB(Message& message);
 
-    engine::Ref<CurrencyHeader> header_;
     engine::Menu* menu_ = nullptr;
     std::vector<Badge> badges_;
 

@@ -28,7 +28,7 @@ void MissionView::createTableViewCell(TableViewCell* cell, int index) {
     const MissionType type = mission.type;
     const State state = progressOf(type);
 
-    addBackground(cell, 140);
+    addBackground(cell);
     if (!mission.gifts.empty()) cell->add(AchievementScreen::getGiftNode(mission.gifts.front()), {350, 75});
     addProgress(cell, {20, 45}, MissionManager::getInstance()->getValueMission(type), mission.target);
     const ui::TextStyle description{
@@ -87,12 +87,11 @@ void MissionView::rewardBigGift(int chest) {
 }
 
 Node* MissionView::getDetailReward(const std::vector<Item4Play>& gifts) {
-    Node* panel = Util::reScaleSprite(ui::nineSlice(Pic::PopupPanel, ui::kPanelInsets, {600, 500}));
-    panel->add(ui::label(Txt::Rewards, 30, {.color = ui::kTitleYellow, .anchor = anchor::kTop}), {300, 470});
+    Node* panel = ui::titledFrame({600, 500}, Txt::Rewards).frame;
     float y = 325;
     for (const Item4Play& gift : gifts) {
         panel->add(ui::picture(gift.kind == RewardKind::Gold ? Pic::PrizeGold : Pic::PrizeGem), {240, y});
-        panel->add(ui::label(format("+%d", gift.amount), 40, {.color = {101, 66, 60}}), {360, y});
+        panel->add(ui::label(format("+%d", gift.amount), 40, {.color = ui::kAmountBrown}), {360, y});
         y -= 125;
     }
     return panel;

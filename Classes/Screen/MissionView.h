@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "ParserData/Records.h"
-#include "ParserData/ResIds.h"
 #include "Screen/GoalList.h"
 
 namespace engine {

@@ -5,7 +5,6 @@
 #include "Base/Sound.h"
 #include "Base/StringUtil.h"
 #include "Base/Ui.h"
-#include "FBHelper/AdvHelper.h"
 #include "FBHelper/DataLoader.h"
 #include "FBHelper/ServiceSettings.h"
 #include "ParserData/ParserJson.h"
@@ -33,7 +32,7 @@ void RankScreen::onCreateLayer(BaseLayer* layer) {
     layer->add(ui::picture(Pic::ListBackground), kScreenCentre);
     Node* panel =
         ui::addPanel(layer, {720, 960}, Txt::RankingsTitle, {}, {.titleColor = {254, 223, 96}}).frame;
-    header_ = CurrencyHeader::addTo(this, HeaderForm::rankings());
+    addHeader(HeaderForm::rankings());
     createTable(panel);
     createTabRank(panel);
     tab_ = Ranking::Rich;
@@ -42,7 +41,7 @@ void RankScreen::onCreateLayer(BaseLayer* layer) {
 }
 
 void RankScreen::createTable(Node* panel) {
-    panel->add(ui::nineSlice(Pic::InnerPanel, {25, 25, 50, 50}, kPageSize, anchor::kTop), kPageTop);
+    panel->add(ui::innerPanel(kPageSize), kPageTop);
     pages_ = panel->add(ui::anchored(make<TableView>(this, kPageSize), anchor::kTop), kPageTop);
     pages_->setPlacedByAnchor(true);
     pages_->setDirection(ScrollView::Direction::Horizontal);
@@ -104,21 +103,6 @@ void RankScreen::loadData(const std::string& url, Ranking tab) {
 void RankScreen::onRankDataLoaded(const char* reply, Ranking tab) {
     ParserJson::parseRank(reply, tab);
     pages_->updateCellAtIndex(static_cast<int>(tab));
-}
-
-void RankScreen::onLayerCreated() {
-    BaseScreen::onLayerCreated();
-    AdvHelper::showBanner();
-}
-
-void RankScreen::onDesTroyLayer() {
-    BaseScreen::onDesTroyLayer();
-    AdvHelper::hideBanner();
-    header_ = nullptr;
-}
-
-void RankScreen::updateUI(Currency /*kind*/, Vec2 /*start*/) {
-    if (header_) header_->refresh();
 }
 
 void RankScreen::onKeyReleased(Key key) {

@@ -3,20 +3,16 @@
 #include <array>
 #include <string>
 
-#include "Base/BaseScreen.h"
-#include "Screen/CurrencyHeader.h"
-#include "Screen/RowSource.h"
+#include "Base/RowSource.h"
+#include "Screen/HeaderScreen.h"
 
 /// The four leaderboards of the HTTP service, a page to a tab. It shows what was last received, and asks for
 /// all four again each time it opens.
-class RankScreen : public BaseScreen, public RowSource {
+class RankScreen : public BannerScreen, public RowSource<> {
 public:
     static RankScreen* create() { return engine::make<RankScreen>(); }
 
     void onCreateLayer(BaseLayer* layer) override;
-    void onLayerCreated() override;
-    void onDesTroyLayer() override;
-    void updateUI(Currency kind, engine::Vec2 start) override;
     /// Back quits the game from here.
     void onKeyReleased(engine::Key key) override;
 
@@ -36,8 +32,9 @@ private:
     void loadData(const std::string& url, Ranking tab);
     void onRankDataLoaded(const char* reply, Ranking tab);
 
-    engine::Ref<CurrencyHeader> header_;
+    // The layer owns these.
     engine::TableView* pages_ = nullptr;
     std::array<engine::MenuItem*, kRankingCount> tabs_{};
+
     Ranking tab_ = Ranking::Rich;
 };

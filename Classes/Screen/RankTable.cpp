@@ -4,10 +4,10 @@
 
 #include "Base/AppManager.h"
 #include "Base/Ui.h"
+#include "Dialog/Sections.h"
 #include "FBHelper/ImageLoader.h"
 #include "Model/GameManager.h"
 #include "ParserData/Res.h"
-#include "engine/scene/DrawNode.h"
 #include "engine/text/Utf8.h"
 
 using namespace engine;
@@ -15,7 +15,6 @@ using namespace engine;
 namespace {
 
 constexpr Color kInk{103, 68, 62};
-constexpr Color kSeparator{103, 68, 62, 70};
 constexpr int kListTag = 2;
 constexpr int kNoticeTag = 5;
 /// The service's login type of a social-network account.
@@ -33,6 +32,11 @@ std::string fitForRow(const std::string& name) {
     std::ranges::replace_if(
         letters, [](char32_t letter) { return letter < U' '; }, U' ');
     return encodeUtf8(letters);
+}
+
+Txt unitOf(Ranking tab) {
+    if (tab == Ranking::Level) return Txt::TopLevel;
+    return tab == Ranking::Wins ? Txt::Wins : Txt::Points;
 }
 
 void addAmount(Node* cell, int amount, Pic icon, float y) {
@@ -101,7 +105,7 @@ void RankTable::createTableViewCell(TableViewCell* cell, int index) {
     name->setLineWidth(220);
     name->setBreaksAnywhere(true);
     addScore(cell, row);
-    cell->add(make<DrawNode>(), {15, 0})->fillRect({0, 0, 645, 2}, kSeparator);
+    sections::addDivider(cell);
 }
 
 void RankTable::addScore(Node* cell, const InfoRank& row) const {
@@ -110,7 +114,6 @@ void RankTable::addScore(Node* cell, const InfoRank& row) const {
         addAmount(cell, row.crystal, Pic::Gem, 84);
         return;
     }
-    const Txt unit = tab_ == Ranking::Level ? Txt::TopLevel : tab_ == Ranking::Wins ? Txt::Wins : Txt::Points;
-    cell->add(rowText(Res::getString(unit) + " " + std::to_string(row.points), 25, anchor::kRight),
+    cell->add(rowText(Res::getString(unitOf(tab_)) + " " + std::to_string(row.points), 25, anchor::kRight),
               {580, 60});
 }

@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "Base/RowSource.h"
 #include "ParserData/Records.h"
-#include "Screen/RowSource.h"
 #include "engine/scene/Layer.h"
 
 namespace engine {
@@ -11,7 +11,7 @@ class Label;
 }
 
 /// One page of the rankings: a leaderboard's rows above the player's own rank, or a notice while it has none.
-class RankTable : public engine::Layer, public RowSource {
+class RankTable : public engine::Layer, public RowSource<> {
 public:
     static RankTable* create(Ranking tab);
 

@@ -58,7 +58,7 @@ Node* makeFlame() {
 }  // namespace
 
 void SelectMapScreen::onCreateLayer(BaseLayer* /*layer*/) {
-    header_ = CurrencyHeader::addTo(this, HeaderForm::levelMap());
+    addHeader(HeaderForm::levelMap());
     addTutorialButton();
     createScrollview();
     firstFrame_ = true;
@@ -70,12 +70,12 @@ void SelectMapScreen::addTutorialButton() {
         button->add(ui::label(Txt::Tutorial, 30, {.color = {251, 230, 125}}), {button->width() / 2, 0});
     // Heavier than elsewhere, as the sands that scroll by behind it are of nearly its colour.
     caption->setOutline(ui::kOutline, 2.5F);
-    header_->add(Util::reScaleSprite(button), {50, 60});
+    header()->add(Util::reScaleSprite(button), {50, 60});
 }
 
 void SelectMapScreen::createScrollview() {
     add(ui::anchored(MySprite::create(Pic::ListBackground, {0, 1100, 720, 100}), anchor::kTopLeft),
-        {0, 1200});
+        {0, kDesignSize.height});
 
     scroll_ = add(make<ScrollView>(kViewSize), {}, kMapZ);
     scroll_->setDirection(ScrollView::Direction::Vertical);
@@ -140,17 +140,16 @@ Node* SelectMapScreen::levelNode(int level) const {
 }
 
 void SelectMapScreen::onLayerCreated() {
-    BaseScreen::onLayerCreated();
+    HeaderScreen::onLayerCreated();
     AdvHelper::hideBanner();
     TutorialManager::getInstance()->showTutorialClickSelectmap();
 }
 
 void SelectMapScreen::onDesTroyLayer() {
-    BaseScreen::onDesTroyLayer();
+    HeaderScreen::onDesTroyLayer();
     nodes_.clear();
     pressed_ = nullptr;
     scroll_ = nullptr;
-    header_ = nullptr;
 }
 
 void SelectMapScreen::onUpdate(float /*dt*/) {
@@ -159,25 +158,17 @@ void SelectMapScreen::onUpdate(float /*dt*/) {
     GameManager::Instance()->checkShowRate();
 }
 
-void SelectMapScreen::updateUI(Currency /*kind*/, Vec2 /*start*/) {
-    if (header_) header_->refresh();
-}
-
-void SelectMapScreen::aniadd(Currency kind, Vec2 /*start*/, Pic picture) {
-    if (header_) header_->sweep(kind, picture);
-}
-
 bool SelectMapScreen::onTouchBegan(const Touch& touch) {
     if (touch.location.y > kViewSize.height) return false;
     releaseNode();
-    touchStart_ = toMap(touch.location);
-    pressed_ = findSelectBtn(touchStart_);
+    touchStart_ = touch.location;
+    pressed_ = findSelectBtn(toMap(touch.location));
     if (pressed_) effTouchBtn(true);
     return true;
 }
 
 void SelectMapScreen::onTouchMoved(const Touch& touch) {
-    if (distance(toMap(touch.location), touchStart_) > kTapSlack) releaseNode();
+    if (distance(touch.location, touchStart_) > kTapSlack) releaseNode();
 }
 
 void SelectMapScreen::onTouchEnded(const Touch& touch) {

@@ -2,14 +2,13 @@
 
 #include <vector>
 
-#include "Base/BaseScreen.h"
-#include "Screen/CurrencyHeader.h"
+#include "Screen/HeaderScreen.h"
 #include "engine/ui/ScrollView.h"
 
 struct MapSelect;
 
 /// The world map, on which the player picks a level.
-class SelectMapScreen : public BaseScreen {
+class SelectMapScreen : public HeaderScreen {
 public:
     static SelectMapScreen* create() { return engine::make<SelectMapScreen>(); }
 
@@ -17,14 +16,13 @@ public:
     void onCreateLayer(BaseLayer* layer) override;
     void onLayerCreated() override;
     void onDesTroyLayer() override;
-    void updateUI(Currency kind, engine::Vec2 start) override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onTouchMoved(const engine::Touch& touch) override;
     void onTouchEnded(const engine::Touch& touch) override;
     void onTouchCancelled(const engine::Touch& touch) override;
     void onKeyReleased(engine::Key /*key*/) override {}
 
-    void aniadd(Currency kind, engine::Vec2 start, Pic picture);
+    void aniadd(Currency kind, engine::Vec2 /*start*/, Pic picture) { sweepHeader(kind, picture); }
 
     /// Opens the briefing of a level that is unlocked.
     void selectMap(int level);
@@ -54,11 +52,10 @@ private:
     /// Answers the node that was pressed, if any.
     engine::Node* releaseNode();
 
-    engine::Ref<CurrencyHeader> header_;
     engine::ScrollView* scroll_ = nullptr;
     std::vector<engine::Node*> nodes_;
     engine::Node* pressed_ = nullptr;
-    /// In map coordinates.
+    /// On the screen, since a map that scrolls keeps the same point of itself under the finger.
     engine::Vec2 touchStart_;
     bool firstFrame_ = false;
 };

@@ -1,11 +1,9 @@
 #include "Screen/SpinScreen.h"
 
 #include "Base/Sound.h"
-#include "Base/Toast.h"
 #include "Base/Ui.h"
 #include "FBHelper/RewardedVideo.h"
 #include "Model/GameManager.h"
-#include "Screen/CurrencyHeader.h"
 #include "Screen/Wheel.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
@@ -16,11 +14,12 @@ using namespace engine;
 
 namespace {
 
-enum WheelZ { kWheelZ = 1, kFrameZ, kGlowZ };
+constexpr int kWheelZ = 1;
+constexpr int kFrameZ = 2;
+constexpr int kGlowZ = 3;
 constexpr int kPrizeGlowTag = 3;
 constexpr int kPrizePictureTag = 4;
 constexpr int kPrizeAmountTag = 5;
-constexpr Color kAmountColor{101, 66, 60};
 
 void grant(const SpinGift& prize) {
     GameManager* game = GameManager::Instance();
@@ -72,10 +71,6 @@ bool hasAllPrizes() {
 
 }  // namespace
 
-SpinScreen* SpinScreen::create() {
-    return make<SpinScreen>();
-}
-
 // Building.
 
 void SpinScreen::onCreateLayer(BaseLayer* layer) {
@@ -84,14 +79,12 @@ void SpinScreen::onCreateLayer(BaseLayer* layer) {
     createSpin(add(Util::reScaleSprite(ui::picture(Pic::DarkBackdrop)), kScreenCentre));
     checkBtnSpin(ui::addMenu(layer));
     addPrizePanel();
-    header_ = CurrencyHeader::addTo(this, HeaderForm::wheel());
-    header_->backButton()->setCallback([this] { back(); });
+    addHeader(HeaderForm::wheel());
+    header()->backButton()->setCallback([this] { back(); });
 }
 
 void SpinScreen::addBackground() {
-    dim_ = add(ui::picture(Pic::ListBackground), kScreenCentre)
-               ->add(ui::picture(Pic::DarkBackdrop), kScreenCentre);
-    dim_->setOpacity(150);
+    dim_ = add(ui::picture(Pic::ListBackground), kScreenCentre)->add(ui::backdrop(), kScreenCentre);
     dim_->setVisible(false);
 }
 
@@ -137,25 +130,13 @@ void SpinScreen::updateBtnSpin() {
 }
 
 void SpinScreen::addPrizePanel() {
-    prizePanel_ = Util::reScaleSprite(ui::nineSlice(Pic::PopupPanel, ui::kPanelInsets, {600, 400}));
-    add(prizePanel_, {360, 650})->setVisible(false);
-    prizePanel_->add(ui::label(Txt::Rewards, 30, {.color = ui::kTitleYellow, .anchor = anchor::kTop}),
-                     {300, 370});
-}
-
-void SpinScreen::onLayerCreated() {
-    BaseScreen::onLayerCreated();
-    AdvHelper::showBanner();
+    prizePanel_ = add(ui::titledFrame({600, 400}, Txt::Rewards).frame, {360, 650});
+    prizePanel_->setVisible(false);
 }
 
 void SpinScreen::onDesTroyLayer() {
-    BaseScreen::onDesTroyLayer();
-    AdvHelper::hideBanner();
+    BannerScreen::onDesTroyLayer();
     AdvHelper::removeGiftDelegate(this);
-}
-
-void SpinScreen::updateUI(Currency /*kind*/, Vec2 /*start*/) {
-    if (isLive()) header_->refresh();
 }
 
 // A turn.
@@ -169,7 +150,7 @@ void SpinScreen::spin(bool free) {
     wheel_->runAction(act::sequence({act::rotateBy(static_cast<float>(tenths) / 10, degrees, ease::sineOut),
                                      act::call([this, free] { stopSpin(free); })}));
     spinButton_->setEnabled(false);
-    header_->backButton()->setEnabled(false);
+    header()->backButton()->setEnabled(false);
     stream_->setVisible(false);
     stream_->stopEmitting();
     stopEffectGift();
@@ -177,7 +158,7 @@ void SpinScreen::spin(bool free) {
 
 void SpinScreen::stopSpin(bool free) {
     turning_ = false;
-    header_->backButton()->setEnabled(true);
+    header()->backButton()->setEnabled(true);
     if (!free) GameManager::Instance()->subTurnSpin();
     updateBtnSpin();
     handleGetItem();
@@ -203,7 +184,7 @@ void SpinScreen::watchVideo() {
 
 void SpinScreen::onShowGift(AdEvent type, int /*value*/) {
     if (type == AdEvent::Rewarded) spin(true);
-    if (isUnavailable(type)) Toast::show("No Video Available", 1.5F);
+    if (isUnavailable(type)) showVideoFailed("No Video Available");
 }
 
 // The prize.
@@ -213,7 +194,7 @@ void SpinScreen::runEffectGift(const SpinGift& prize) {
     ui::addCentred(prizePanel_, ui::picture(prizePicture(prize), anchor::kRight), {-10, -20}, 0,
                    kPrizePictureTag);
     Label* amount =
-        ui::label(format("+ %d", prize.value), 40, {.color = kAmountColor, .anchor = anchor::kLeft});
+        ui::label(format("+ %d", prize.value), 40, {.color = ui::kAmountBrown, .anchor = anchor::kLeft});
     ui::addCentred(prizePanel_, amount, {10, -20}, 0, kPrizeAmountTag);
     dim_->setVisible(true);
     glow_->setOpacity(255);

@@ -1,27 +1,22 @@
 #pragma once
 
-#include "Base/BaseScreen.h"
 #include "FBHelper/AdDelegates.h"
+#include "Screen/HeaderScreen.h"
 
-class CurrencyHeader;
 struct SpinGift;
 
 namespace engine {
-class Menu;
-class MenuItem;
 class ParticleSystem;
 }  // namespace engine
 
 /// The lucky wheel: one turn a day, and more for videos. A turn is used, and its prize paid, as the wheel
 /// stops.
-class SpinScreen : public BaseScreen, public AdsGiftDelegate {
+class SpinScreen : public BannerScreen, public AdsGiftDelegate {
 public:
-    static SpinScreen* create();
+    static SpinScreen* create() { return engine::make<SpinScreen>(); }
 
     void onCreateLayer(BaseLayer* layer) override;
-    void onLayerCreated() override;
     void onDesTroyLayer() override;
-    void updateUI(Currency kind, engine::Vec2 start) override;
     bool onTouchBegan(const engine::Touch& touch) override;
     void onShowGift(AdEvent type, int value) override;
 
@@ -48,7 +43,6 @@ private:
     bool turning_ = false;
 
     // The layer owns these; they are good while the screen is live.
-    CurrencyHeader* header_ = nullptr;
     engine::Node* dim_ = nullptr;
     engine::Node* wheel_ = nullptr;
     engine::Node* glow_ = nullptr;

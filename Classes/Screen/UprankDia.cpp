@@ -90,7 +90,8 @@ void UprankDia::onUprankConfirm() {
     if (result != UpgradeResult::Done) return;
 
     playSoundEffect(Sfx::UpgradeDone);
-    AppManager::getInstance()->player().setCurrHero(hero_);
+    // Not always this sheet's hero: the carousel may have glided on beneath it.
+    AppManager::getInstance()->player().setCurrHero(game->currentHeroIndex());
     if (screen_) {
         screen_->updateUI(Currency::None, {});
         screen_->fxupdate(HeroScreen::Upgrade::Rank);

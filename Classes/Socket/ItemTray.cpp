@@ -19,8 +19,7 @@ int owned(BattleItem item) {
 }
 
 Node* makeIcon(BattleItem item, float longerSide) {
-    Node* icon = ui::picture(shopItemPic(item));
-    return ui::scaled(icon, longerSide / std::max({icon->width(), icon->height(), 1.F}));
+    return ui::fitted(shopItemPic(item), longerSide);
 }
 
 /// Heavily outlined, because it lies over the item's picture.

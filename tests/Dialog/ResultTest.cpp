@@ -186,6 +186,7 @@ TEST_F(ResultTest, ALossPaysOnlyExperience) {
 
 TEST_F(ResultTest, TheTutorialPaysNothing) {
     endBattleWith(GameResultDialog::createTutorial({gold(99)}));
+    EXPECT_TRUE(game.showsLabel(Txt::TutorialDone));
     EXPECT_FALSE(game.showsPicture(Pic::CloseButton));
     game.tapLabel(Txt::Ok);
     EXPECT_TRUE(game.isOn<MenuScreen>());

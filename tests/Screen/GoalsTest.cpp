@@ -1,6 +1,7 @@
 #include "Model/GameManager.h"
 #include "Model/MissionManager.h"
 #include "Screen/AchievementScreen.h"
+#include "engine/ui/TableView.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -102,6 +103,18 @@ TEST_F(GoalsTest, AnAchievementFarDownTheListIsJudgedByItsType) {
     EXPECT_TRUE(game.showsPicture(Pic::CheckSmall)) << "the list stays where it was";
     game.restart();
     EXPECT_EQ(purse(), paid);
+}
+
+TEST_F(GoalsTest, TheLastAchievementScrollsFullyIntoView) {
+    game.start();
+    open();
+    game.tap({525, 975});
+    for (int i = 0; i < 3; ++i) game.drag({200, 200}, {200, 880});
+    game.run(3);
+    const float foot = game.visible<TableView>().at(0)->worldBounds().y;
+    const auto rows = game.pictures(Pic::GiftRowTaken);
+    const Node* lowest = std::ranges::min(rows, {}, [](const Node* row) { return row->worldBounds().y; });
+    EXPECT_GE(lowest->worldBounds().y, foot);
 }
 
 TEST_F(GoalsTest, MissionsSpeakThePlayersLanguageAndBackQuits) {

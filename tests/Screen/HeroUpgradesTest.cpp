@@ -191,6 +191,18 @@ TEST_F(HeroUpgradesTest, ARankUpSpendsItsCardsAndADoubleTapBuysNothingBeneathThe
     EXPECT_EQ(model().getGem(), 5000);
 }
 
+TEST_F(HeroUpgradesTest, ARankUpDoesNotChangeWhoFightsWhenTheCarouselHasGlidedOn) {
+    save(keys::cards(0), 100);
+    open();
+    model().unlockHeroBuyInapp(1);
+    game.drag({600, 800}, {300, 800}, 12);
+    openRankSheet();
+    game.waitFor([&] { return shownHero() == 1; });
+    game.tap(kConfirmButton);
+    EXPECT_EQ(model().getRankHero(0), 1);
+    EXPECT_EQ(game.app().player().hero, 1);
+}
+
 TEST_F(HeroUpgradesTest, TooFewCardsLeaveTheSheetOpenUntilItIsSlidAway) {
     save(keys::cards(0), 4);
     open();

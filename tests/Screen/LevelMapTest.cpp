@@ -66,6 +66,14 @@ TEST_F(LevelMapTest, LockedLevelsSidewaysDragsAndBackOpenNothing) {
     EXPECT_EQ(node(1)->scale(), Vec2(1, 1));
 }
 
+TEST_F(LevelMapTest, ScrollingFromALevelDoesNotOpenIt) {
+    openMap(12);
+    const Vec2 start = placeOf(12);
+    game.drag(start, start + Vec2(0, -120), 30);
+    EXPECT_LT(placeOf(12).y, start.y - 100);
+    EXPECT_FALSE(game.popup());
+}
+
 TEST_F(LevelMapTest, FourManaAreTooFew) {
     openMap(0, 4);
     play(0);

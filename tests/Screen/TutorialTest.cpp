@@ -97,6 +97,15 @@ TEST_F(TutorialTest, ATapSkipsTheWaitAfterATextButNotItsTyping) {
     EXPECT_TRUE(game.showsLabel(Txt::GuideStory1)) << "the skipped wait must not end a second time";
 }
 
+TEST_F(TutorialTest, TheWelcomePointsAtTheRealLandmarkClearOfItsTextBox) {
+    game.setup.showsTutorials = true;
+    game.start();
+    game.waitFor([&] { return game.popup<WelcomeTutorial>()->pointedButton(); });
+    const Rect copy = game.popup<WelcomeTutorial>()->pointedButton()->worldBounds();
+    EXPECT_EQ(copy.centre(), game.pictures(Pic::MenuPlay).at(0)->worldBounds().centre());
+    EXPECT_TRUE(copy.intersection(game.pictures(Pic::TutorialTextBox).at(0)->worldBounds()).empty());
+}
+
 TEST_F(TutorialTest, TheTypewriterAddsWholeCharactersAndFinishesOnce) {
     using enum AniWriteText::Progress;
     game.start();

@@ -18,8 +18,7 @@ Vec2 ItemBar::slotCentre(int slot) {
 
 Sprite* ItemBar::slotFace(Pic icon, float iconSize) {
     Sprite* face = ui::picture(Pic::ItemSlot);
-    Sprite* picture = ui::addCentred(face, ui::picture(icon));
-    picture->setScale(iconSize / std::max({picture->width(), picture->height(), 1.F}));
+    ui::addCentred(face, ui::fitted(icon, iconSize));
     return face;
 }
 

@@ -10,11 +10,15 @@ using Kind = Moveplaytype::Kind;
 namespace {
 
 constexpr float kIntroSeconds = 2.3F;
+constexpr float kFirstHintSeconds = 1.2F;
 constexpr float kHintAfterTextSeconds = 0.5F;
 constexpr float kPollSeconds = 0.05F;
 constexpr int kCopyZ = 9;
 constexpr float kItemIconSide = 56;
+constexpr float kRingScale = 0.8F;
 constexpr float kHandTravel = 90;
+constexpr float kHandSeconds = 1.3F;
+constexpr float kHandRestSeconds = 0.5F;
 
 }  // namespace
 
@@ -37,7 +41,9 @@ void BattleTutorial::introduce() {
         textBox()->setVisible(false);
         showHint();
     };
-    const Step swiping = [=, this] { say(Txt::GuideSwipe, [=, this] { waitOrTap(1.2F, firstHint); }); };
+    const Step swiping = [=, this] {
+        say(Txt::GuideSwipe, [=, this] { waitOrTap(kFirstHintSeconds, firstHint); });
+    };
     const Step matching = [=, this] {
         say(Txt::GuideMatches, [=, this] { waitOrTap(kReadingSeconds, swiping); });
     };
@@ -80,12 +86,9 @@ void BattleTutorial::showHint() {
         if (move().kind == Kind::MagicTarget) {
             showPiece(buttonFace_, move().firstCell);
         } else {
-            buttonFace_->removeAllChildren();
-            MySprite::setTexture(buttonFace_, Pic::ItemSlot);
-            auto* icon = ui::addCentred(buttonFace_, ui::picture(shopItemPic(move().item)));
-            icon->setScale(kItemIconSide / std::max({icon->width(), icon->height(), 1.F}));
+            showItem(move().item);
         }
-        anibutton(move().point, 0.8F);
+        anibutton(move().point, kRingScale);
     });
 }
 
@@ -100,8 +103,9 @@ void BattleTutorial::anihand() {
     const Vec2 start = move().point;
     hand_->setPosition(start);
     hand_->setVisible(true);
-    hand_->runAction(act::forever(act::sequence({act::moveTo(1.3F, start + move().direction() * kHandTravel),
-                                                 act::delay(0.5F), act::moveTo(0, start)})));
+    hand_->runAction(
+        act::forever(act::sequence({act::moveTo(kHandSeconds, start + move().direction() * kHandTravel),
+                                    act::delay(kHandRestSeconds), act::moveTo(0, start)})));
 }
 
 void BattleTutorial::showPiece(Sprite* copy, int cell) const {
@@ -113,6 +117,12 @@ void BattleTutorial::showPiece(Sprite* copy, int cell) const {
     } else {
         copy->setFrame(BrelvinPice::frameOf(kind));
     }
+}
+
+void BattleTutorial::showItem(BattleItem item) const {
+    buttonFace_->removeAllChildren();
+    MySprite::setTexture(buttonFace_, Pic::ItemSlot);
+    ui::addCentred(buttonFace_, ui::fitted(shopItemPic(item), kItemIconSide));
 }
 
 void BattleTutorial::hideHint() {

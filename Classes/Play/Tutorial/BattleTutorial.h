@@ -33,6 +33,7 @@ private:
     void showHint();
     void anihand();
     void showPiece(engine::Sprite* copy, int cell) const;
+    void showItem(BattleItem item) const;
     void hideHint();
 
     void onMoveDone();

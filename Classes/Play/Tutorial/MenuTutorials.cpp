@@ -8,6 +8,7 @@
 #include "Play/PlayScreen.h"
 #include "Screen/HeroScreen.h"
 #include "Screen/HeroWidgets.h"
+#include "Screen/MenuScreen.h"
 #include "Screen/SelectMapScreen.h"
 
 using namespace engine;
@@ -15,11 +16,12 @@ using namespace engine;
 namespace {
 
 constexpr float kRingScale = 1.2F;
+constexpr float kLandmarkRingScale = 2.3F;
 
 }  // namespace
 
 void WelcomeTutorial::setUp() {
-    addButton(ui::picture(Pic::TutorialPlayButton), {460, 760}, [this] {
+    addButton(MenuScreen::playLandmark(Pic::TutorialPlayButton), MenuScreen::kPlayPlace, [this] {
         AppManager::getInstance()->switchScreen(SelectMapScreen::create());
         dismiss();
     })->setVisible(false);
@@ -31,7 +33,9 @@ void WelcomeTutorial::tell(std::size_t page) {
     if (page < kStory.size()) {
         say(kStory[page], [this, page] { waitOrTap(kReadingSeconds, [this, page] { tell(page + 1); }); });
     } else {
-        say(Txt::GuideOpenMap, [this] { anibutton({460, 750}, 2.3F); });
+        // Out of the landmark's way.
+        textBox()->setY(kBoxHigh);
+        say(Txt::GuideOpenMap, [this] { anibutton(button()->position(), kLandmarkRingScale); });
     }
 }
 
@@ -68,7 +72,7 @@ void ResultTutorial::leaveBattle() {
 }
 
 void HeroesTutorial::setUp() {
-    addButton(ui::picture(Pic::TutorialHeroesButton), {90, 80}, [this] {
+    addButton(ui::picture(Pic::TutorialHeroesButton), MenuScreen::kHeroesPlace, [this] {
         AppManager::getInstance()->switchScreen(HeroScreen::create());
         dismiss();
     });

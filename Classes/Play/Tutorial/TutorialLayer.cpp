@@ -11,6 +11,7 @@ namespace {
 
 constexpr Color kDarkness{0, 5, 10, 200};
 constexpr int kMenuZ = 5;
+constexpr int kInnerRingZ = 1;
 constexpr int kSkippableWaitTag = 1;
 constexpr float kTickSeconds = 0.01F;
 
@@ -39,7 +40,7 @@ void TutorialLayer::initTutorial() {
 void TutorialLayer::addRings() {
     rings_ = add(Util::reScaleSprite(make<Node>()), {}, kPointerZ);
     rings_->setVisible(false);
-    innerRing_ = rings_->add(ui::picture(Pic::PointerRing1), {}, 1);
+    innerRing_ = rings_->add(ui::picture(Pic::PointerRing1), {}, kInnerRingZ);
     outerRing_ = rings_->add(ui::picture(Pic::PointerRing2), {});
     outerRing_->setRotation(30);
 }
