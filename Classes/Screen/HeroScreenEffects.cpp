@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/Label.h"
 
 using namespace engine;
 

@@ -198,7 +198,7 @@ TEST_F(HeroUpgradesTest, ARankUpDoesNotChangeWhoFightsWhenTheCarouselHasGlidedOn
     game.drag({600, 800}, {300, 800}, 12);
     openRankSheet();
     game.waitFor([&] { return shownHero() == 1; });
-    game.tap(kConfirmButton);
+    game.tap(kConfirmRankButton);
     EXPECT_EQ(model().getRankHero(0), 1);
     EXPECT_EQ(game.app().player().hero, 1);
 }
