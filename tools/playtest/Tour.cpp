@@ -213,7 +213,7 @@ private:
     void defeat() {
         home();
         bot_.enter(kLevelCount - 1);
-        game_.app().player().hp = game_.app().player().baseHp = 1;
+        game_.app().player().hp = 1;
         bot_.playToTheEnd();
         see("defeat", 2);
     }
