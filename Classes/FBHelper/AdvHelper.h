@@ -69,7 +69,7 @@ public:
     static bool isSHowbanner();
     static int getHeightBanner();
     static void showNative() {}
-    static void _ShowNative(int place);
+    static void _ShowNative(int place);  // NOLINT(bugprone-reserved-identifier): the Java method's name
     static void hideNative();
     static void loadNativeIfNeed(int network);
 

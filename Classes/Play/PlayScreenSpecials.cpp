@@ -137,7 +137,7 @@ int PlayScreen::dissolve(const Cells& cells, ClearSource source, int sparkleZ) {
 }
 
 Cells PlayScreen::getListBonusSameColor(int cell) {
-    const Cells cells = sameKindAs(grid(), cell);
+    Cells cells = sameKindAs(grid(), cell);
     seize(cells);
     return cells;
 }

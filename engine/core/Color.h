@@ -41,6 +41,8 @@ struct ColorF {
 
 private:
     static constexpr std::uint8_t toByte(float channel) {
+        // Adding a half rounds correctly here, since the channel is never negative.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(std::clamp(channel, 0.F, 1.F) * 255 + 0.5F);
     }
 };

@@ -45,7 +45,7 @@ protected:
                                     .touchEnded = noteTouch("ended"),
                                     .touchCancelled = noteTouch("cancelled"),
                                     .keyReleased = [this](engine::Key key) {
-                                        heard.push_back(key == engine::Key::Back ? "back" : "backspace");
+                                        heard.emplace_back(key == engine::Key::Back ? "back" : "backspace");
                                     }});
         controls_->pump();
     }

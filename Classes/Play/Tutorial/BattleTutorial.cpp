@@ -50,7 +50,7 @@ void BattleTutorial::introduce() {
     say(Txt::GuideBattle, [=, this] { waitOrTap(kReadingSeconds, matching); });
 }
 
-void BattleTutorial::whenBoardIsReady(Step then) {
+void BattleTutorial::whenBoardIsReady(const Step& then) {
     if (!battle_ || !battle_->isLive() || battle_->isOver()) {
         dismiss();
     } else if (battle_->isBoardReady()) {

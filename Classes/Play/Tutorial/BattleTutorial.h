@@ -25,7 +25,7 @@ private:
     void setUp() override;
     void introduce();
     const Moveplaytype& move() const { return kBattleScript[step_]; }
-    void whenBoardIsReady(Step then);
+    void whenBoardIsReady(const Step& then);
 
     void nextMove();
     void explainMove();
