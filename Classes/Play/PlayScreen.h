@@ -288,7 +288,8 @@ private:
     void onBossMoveFire(FireReport report, const Strike& strike);
     void splash(Side side, float scale, float repeat = 1, int tag = engine::kNoTag);
     void takeBlow(Side side, fight::Loss loss);
-    void wound(Side side, fight::Loss loss);
+    /// `fallSeconds`: how long a player felled by it takes to shrink away.
+    void wound(Side side, fight::Loss loss, float fallSeconds = 0.4F);
     void showLoss(Side side, int hp, int defense, float height = 150);
     void aniSubBoss(engine::Vec2 point, effects::Number kind, int value, float delay);
     void aniSubBoss(PowerUp powerUp);
@@ -323,7 +324,7 @@ private:
     void aniRefesh();
     void dealBehindCurtain();
     void startPlay();
-    void checkDefeats();
+    void checkDefeats(float playerFallSeconds = 0.4F);
     void endBattle(Outcome outcome, float shrinkSeconds = 0.5F);
     void startCmp();
     void dropPendingStrikes();

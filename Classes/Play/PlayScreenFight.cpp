@@ -108,7 +108,7 @@ void PlayScreen::takeBlow(Side side, fight::Loss loss) {
     wound(side, loss);
 }
 
-void PlayScreen::wound(Side side, fight::Loss loss) {
+void PlayScreen::wound(Side side, fight::Loss loss, float fallSeconds) {
     float floor = 0;
     if (tutorial_ && side == Side::Left) floor = kTutorialPlayerFloor;
     if (tutorial_ && side == Side::Right && !tutorialFinished_) floor = kTutorialBossFloor;
@@ -117,7 +117,7 @@ void PlayScreen::wound(Side side, fight::Loss loss) {
     model.hp = std::max(model.hp - loss.hp, floor);
     model.defense = std::max(model.defense - loss.defense, 0.F);
     setInfo(side);
-    checkDefeats();
+    checkDefeats(fallSeconds);
 }
 
 void PlayScreen::showLoss(Side side, int hp, int defense, float height) {

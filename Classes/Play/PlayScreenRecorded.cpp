@@ -7,6 +7,13 @@
 #include "Play/Hud/TopPanel.h"
 #include "Play/PlayScreen.h"
 
+namespace {
+
+/// A player felled by a recorded hit goes as slowly as one who has lost a match on the game server.
+constexpr float kFelledByRecordSeconds = 0.5F;
+
+}  // namespace
+
 void PlayScreen::playRecordedTurn() {
     for (const EatM& event : recordedRival_.nextTurn()) {
         if (!isOver()) eatAutoOnline(event);
@@ -33,7 +40,7 @@ void PlayScreen::replayEvent(const EatM& event, Side actor) {
             break;
         case PlayEvent::HitTaken:
             showLoss(other, event.value1, event.value2);
-            wound(other, {.defense = static_cast<float>(event.value2), .hp = first});
+            wound(other, {.defense = static_cast<float>(event.value2), .hp = first}, kFelledByRecordSeconds);
             break;
         case PlayEvent::PowerUp: {
             const auto powerUp = static_cast<PowerUp>(event.value1);

@@ -145,14 +145,13 @@ void PlayScreen::dealBehindCurtain() {
     playSoundEffect(Sfx::BoardRefresh);
 }
 
-void PlayScreen::checkDefeats() {
-    constexpr float kPlayerFallSeconds = 0.4F;
+void PlayScreen::checkDefeats(float playerFallSeconds) {
     // Only the game server ends its matches.
     if (state_ != BattleState::Playing || isServerMatch()) return;
     if (modelOf(Side::Right).hp <= 0) {
         endBattle(Outcome::Win);
     } else if (modelOf(Side::Left).hp <= 0) {
-        endBattle(Outcome::Loss, kPlayerFallSeconds);
+        endBattle(Outcome::Loss, playerFallSeconds);
     }
 }
 
