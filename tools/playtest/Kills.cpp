@@ -807,11 +807,15 @@ private:
     /// and every trade that the game saw saved.
     std::string checkSave() {
         namespace fs = std::filesystem;
+        int drafts = 0;
         for (const auto& entry : fs::directory_iterator(data())) {
             const std::string name = entry.path().filename();
             if (name.find("damaged") != std::string::npos) return "the game set its save aside as " + name;
-            if (name.starts_with(".draft-")) ++litter_;
+            if (name.starts_with(".draft-")) ++drafts;
         }
+        // A kill may cut a write short, but the next start has to clear what it left.
+        litter_ = std::max(litter_, drafts);
+        if (drafts > 1) return engine::format("%d drafts of cut-short writes are piling up", drafts);
         fs::remove_all(scratch());
         fs::create_directories(scratch());
         for (const char* name : {"save.db", "save.db-wal"}) {
@@ -880,6 +884,7 @@ private:
     int lost_ = 0;
     int trades_ = 0;
     int inStartup_ = 0;
+    /// The most drafts left in the folder at once.
     int litter_ = 0;
     /// How long the latest start took.
     double startupSeconds_ = 1;
