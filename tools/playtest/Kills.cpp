@@ -723,8 +723,8 @@ public:
         if (!fault.empty()) std::printf("seed %" PRIu64 ": %s\n", round_, fault.c_str());
         std::printf(
             "{\"kills\": %d, \"opened\": %d, \"half_done\": %d, \"lost\": %d, \"trades\": %d, "
-            "\"in_startup\": %d, \"litter\": %d, \"seconds\": %.0f}\n",
-            kills_, opened_, halfDone_, lost_, trades_, inStartup_, litter_, seconds.count());
+            "\"in_startup\": %d, \"one_more_saved\": %d, \"litter\": %d, \"seconds\": %.0f}\n",
+            kills_, opened_, halfDone_, lost_, trades_, inStartup_, oneMoreSaved_, litter_, seconds.count());
         return fault.empty() ? 0 : 1;
     }
 
@@ -844,6 +844,7 @@ private:
             return (lost ? "a saved trade was lost: the game saw" : "a trade is half done: the game saw") +
                    reported_.text() + " saved, but the save holds" + saved.text();
         }
+        if (saved != reported_) ++oneMoreSaved_;
         last_ = saved;
         return checkCopy();
     }
@@ -884,6 +885,8 @@ private:
     int lost_ = 0;
     int trades_ = 0;
     int inStartup_ = 0;
+    /// Kills that came after a trade was saved and before the game could tell.
+    int oneMoreSaved_ = 0;
     /// The most drafts left in the folder at once.
     int litter_ = 0;
     /// How long the latest start took.
