@@ -628,8 +628,12 @@ public:
         if (pid_ < 0) throw std::runtime_error("no fork");
         if (pid_ == 0) {
             ::close(ends[0]);
-            becomeChild(tempFolder);
-            body(ends[1]);
+            // Nothing may unwind into the parent's code.
+            try {
+                becomeChild(tempFolder);
+                body(ends[1]);
+            } catch (...) {
+            }
             _exit(3);
         }
         ::close(ends[1]);
@@ -684,6 +688,7 @@ private:
     std::string pending_;
 };
 
+/// What SQLite's own check finds in the file: "ok" when it is whole.
 std::string integrityOf(const std::string& path) {
     sqlite3* database = nullptr;
     std::string answer = "cannot open";
