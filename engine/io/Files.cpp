@@ -6,9 +6,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace engine {
 namespace {
+
+/// A draft has a short name of its own, because the final one may be as long as a name can be. `mkstemp`
+/// fills in the Xs.
+constexpr std::string_view kDraftPrefix = ".draft-";
+constexpr std::string_view kDraftPattern = ".draft-XXXXXX";
+
+bool isDraft(const std::filesystem::path& path) {
+    const std::string name = path.filename();
+    return name.size() == kDraftPattern.size() && name.starts_with(kDraftPrefix);
+}
 
 std::string withSlash(const std::string& folder) {
     return folder.ends_with('/') ? folder : folder + '/';
@@ -51,8 +62,7 @@ std::string Files::read(std::string_view path) const {
 
 bool Files::write(std::string_view path, std::string_view bytes) const {
     const std::filesystem::path file = fullPath(path);
-    // The draft has a short name of its own, because the final one may be as long as a name can be.
-    std::string draft = file.parent_path() / ".draft-XXXXXX";
+    std::string draft = file.parent_path() / kDraftPattern;
     const int descriptor = ::mkstemp(draft.data());
     if (descriptor < 0) return false;
     const bool written = writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
@@ -71,6 +81,17 @@ bool Files::createDirectories(std::string_view path) const {
 
 bool Files::remove(std::string_view path) const {
     return ::unlink(fullPath(path).c_str()) == 0;
+}
+
+void Files::removeDrafts() const {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    std::vector<fs::path> drafts;
+    for (auto entry = fs::recursive_directory_iterator(writablePath_, error);
+         !error && entry != fs::end(entry); entry.increment(error)) {
+        if (isDraft(entry->path()) && entry->is_regular_file(error)) drafts.push_back(entry->path());
+    }
+    for (const fs::path& draft : drafts) fs::remove(draft, error);
 }
 
 }  // namespace engine

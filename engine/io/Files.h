@@ -25,6 +25,9 @@ public:
     /// Makes the folder and its parents; true when it is there afterwards.
     bool createDirectories(std::string_view path) const;
     bool remove(std::string_view path) const;
+    /// Deletes the drafts that writes cut short, by a kill or a failing disk, have left in the data folder
+    /// and the folders within. Only while nothing else writes there.
+    void removeDrafts() const;
 
 private:
     std::string assetPath_;

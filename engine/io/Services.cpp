@@ -83,7 +83,10 @@ std::unique_ptr<Services> Services::open(ServicesSetup setup, std::string& error
     const std::string dataFolder = setup.dataFolder;
     auto parts = std::make_unique<Parts>(std::move(setup));
     error = parts->lock.take(dataFolder);
-    if (error.empty()) parts->store = Store::open(parts->files.writablePath(), error);
+    if (!error.empty()) return nullptr;
+    // With the folder held, no write of this game's can be under way there.
+    parts->files.removeDrafts();
+    parts->store = Store::open(parts->files.writablePath(), error);
     return parts->store ? std::make_unique<Services>(std::move(parts)) : nullptr;
 }
 

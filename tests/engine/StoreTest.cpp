@@ -187,5 +187,20 @@ TEST_F(StoreTest, ServicesSaveWhenTheFrameEndsAndHoldTheFolder) {
     EXPECT_TRUE(Services::open({folder.path(), folder.path()}, error));
 }
 
+TEST_F(StoreTest, AStartClearsTheDraftsThatKilledWritesLeft) {
+    const std::vector<std::string> drafts{".draft-a1B2c3", "pictures/.draft-Zz9yY8"};
+    // Only the names that a write gives its drafts go.
+    const std::vector<std::string> others{".draft-", ".draft-toolong", "pictures/x.draft-a1B2c3"};
+    ASSERT_TRUE(disk.createDirectories("pictures"));
+    for (const auto* names : {&drafts, &others}) {
+        for (const std::string& name : *names) ASSERT_TRUE(disk.write(name, "cut short"));
+    }
+
+    std::string error;
+    ASSERT_TRUE(Services::open({folder.path(), folder.path()}, error)) << error;
+    for (const std::string& name : drafts) EXPECT_FALSE(disk.exists(name)) << name;
+    for (const std::string& name : others) EXPECT_TRUE(disk.exists(name)) << name;
+}
+
 }  // namespace
 }  // namespace engine

@@ -19,6 +19,9 @@ struct BatchOptions {
 int playBattles(const BatchOptions& options);
 /// Matches against recorded opponents, from the stake to the winnings.
 int playVersus(const BatchOptions& options);
+/// Kills the game at random moments while it trades, `count` times on one data folder, and checks the save
+/// after each kill.
+int killDuringTrades(const BatchOptions& options);
 
 struct CampaignOptions {
     std::uint64_t seed = 1;

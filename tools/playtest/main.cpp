@@ -17,6 +17,8 @@ int main(int argc, char** argv) {
     addBatch("battles", "Level battles with pauses, items, wrong swaps and replays; none may hang",
              playBattles);
     addBatch("versus", "Matches against recorded opponents; none may hang or pay the wrong gold", playVersus);
+    addBatch("kills", "Kills the game while it trades; each save must open with whole trades only",
+             killDuringTrades);
 
     CampaignOptions campaign;
     CLI::App* whole =
