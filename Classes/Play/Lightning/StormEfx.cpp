@@ -19,8 +19,7 @@ constexpr std::size_t kFanRoom = 15;
 
 }  // namespace
 
-Storm::Storm(const std::string& path, int rows, int columns)
-    : frames_(ListStorm::create(path, columns, rows)) {
+Storm::Storm(Pic sheet, int rows, int columns) : frames_(ListStorm::create(sheet, columns, rows)) {
     scheduleUpdate();
 }
 
