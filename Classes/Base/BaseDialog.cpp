@@ -15,6 +15,11 @@ void BaseDialog::dismiss() {
     AppManager::getInstance()->removeDialog(this);
 }
 
+void BaseDialog::dismissAfter(const Callback& choice) {
+    if (choice) choice();
+    dismiss();
+}
+
 void BaseDialog::shrinkAway() {
     // Its buttons pass under the finger as it shrinks, where a second tap would press one.
     disableControl();

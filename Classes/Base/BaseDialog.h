@@ -7,13 +7,15 @@
 /// `setIscancel(false)` was called.
 class BaseDialog : public BaseLayer, public TouchTarget {
 public:
+    using Callback = std::function<void()>;
+
     /// Puts the popup on the stack, above the dim layer.
     virtual void show();
     /// Runs the on-dismiss callback and leaves the stack. Once for each showing, however often it is called.
     virtual void dismiss();
     virtual void setIscancel(bool cancelable) { cancelable_ = cancelable; }
     bool isCancelable() const { return cancelable_; }
-    void setOndissmiss(std::function<void()> callback) { onDismiss_ = std::move(callback); }
+    void setOndissmiss(Callback callback) { onDismiss_ = std::move(callback); }
 
     void enableControl() override;
     void disableControl() override;
@@ -22,6 +24,8 @@ public:
 protected:
     /// Stops listening, shrinks, and is then dismissed.
     void shrinkAway();
+    /// Runs the chosen button's callback, if it has one, and then closes.
+    void dismissAfter(const Callback& choice);
 
     void onEnter() override;
     void onExit() override;
@@ -30,7 +34,7 @@ protected:
 private:
     void setListening(bool listening);
 
-    std::function<void()> onDismiss_;
+    Callback onDismiss_;
     bool cancelable_ = true;
     bool controlled_ = true;
     bool dismissed_ = false;

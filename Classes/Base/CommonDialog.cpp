@@ -28,10 +28,7 @@ void CommonDialog::addBox(const std::string& title, const std::string& message, 
 }
 
 void CommonDialog::addButton(const std::string& caption, Callback callback, float x) {
-    const auto choose = [this, callback = std::move(callback)] {
-        if (callback) callback();
-        dismiss();
-    };
+    const auto choose = [this, callback = std::move(callback)] { dismissAfter(callback); };
     Node* face = ui::nineSlice(Pic::UpgradeButton, {25, 25, 135, 16}, {200, 80});
     menu_->add(ui::button(face, ui::label(caption, 34, {.color = kCaptionColor}), choose, {0, 5}), {x, 90});
 }

@@ -11,9 +11,6 @@ class Menu;
 
 /// What the two message boxes share. A button runs its callback, which may be empty, and closes the box.
 class CommonDialog : public BaseDialog {
-public:
-    using Callback = std::function<void()>;
-
 protected:
     void addBox(const std::string& title, const std::string& message, float lineWidth);
     void addButton(const std::string& caption, Callback callback, float x);

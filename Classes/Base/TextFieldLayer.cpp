@@ -102,24 +102,12 @@ void TextFieldLayer::setBackground(Node* background) {
     replaceBackground(background_, background, kBackgroundZ);
 }
 
-void TextFieldLayer::setBackground(Pic picture) {
-    setBackground(MySprite::create(picture));
-}
-
-void TextFieldLayer::setBackgroundScale9Sprite(Pic picture, Rect capInsets) {
-    setBackground(makeNineSlice(picture, capInsets));
-}
-
 void TextFieldLayer::setBackgroundSelected(Node* background) {
     replaceBackground(selectedBackground_, background, kSelectedBackgroundZ);
 }
 
-void TextFieldLayer::setBackgroundSelected(Pic picture) {
-    setBackgroundSelected(MySprite::create(picture));
-}
-
-void TextFieldLayer::setBackgroundSelectedScale9Sprite(Pic picture, Rect capInsets) {
-    setBackgroundSelected(makeNineSlice(picture, capInsets));
+Node* TextFieldLayer::makeSprite(Pic picture) {
+    return MySprite::create(picture);
 }
 
 Node* TextFieldLayer::makeNineSlice(Pic picture, Rect capInsets) const {

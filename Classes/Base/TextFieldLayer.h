@@ -39,12 +39,16 @@ public:
     bool onTouch(engine::Vec2 point);
 
     void setBackground(engine::Node* background);
-    void setBackground(Pic picture);
-    void setBackgroundScale9Sprite(Pic picture, engine::Rect capInsets);
+    void setBackground(Pic picture) { setBackground(makeSprite(picture)); }
+    void setBackgroundScale9Sprite(Pic picture, engine::Rect capInsets) {
+        setBackground(makeNineSlice(picture, capInsets));
+    }
     /// Shown in place of the background while the box has the focus.
     void setBackgroundSelected(engine::Node* background);
-    void setBackgroundSelected(Pic picture);
-    void setBackgroundSelectedScale9Sprite(Pic picture, engine::Rect capInsets);
+    void setBackgroundSelected(Pic picture) { setBackgroundSelected(makeSprite(picture)); }
+    void setBackgroundSelectedScale9Sprite(Pic picture, engine::Rect capInsets) {
+        setBackgroundSelected(makeNineSlice(picture, capInsets));
+    }
 
     void setHAlignment(engine::Align align);
     void setColorHolder(engine::Color color) { field_->setPlaceholderColor(color); }
@@ -61,6 +65,7 @@ private:
     void addTextArea();
     void addCursor();
     void replaceBackground(engine::Ref<engine::Node>& slot, engine::Node* background, int z);
+    static engine::Node* makeSprite(Pic picture);
     engine::Node* makeNineSlice(Pic picture, engine::Rect capInsets) const;
 
     void layOut();

@@ -14,7 +14,7 @@ namespace {
 
 Texture* burstTexture(Pic picture) {
     if (picture > Pic::None) return MySprite::getTexttureCacle(picture);
-    return textures().load(picture == Pic::None ? "conf/Particles/stars.png" : "conf/Particles/fire.png");
+    return MySprite::getTexttureCacle(picture == Pic::None ? Pic::ParticleStar : Pic::ParticleFlame);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ constexpr float kNewSpacing = 80;
 
 DailyGiftDialog* DailyGiftDialog::create() {
     auto* dialog = make<DailyGiftDialog>();
-    dialog->init(Txt::DailyGiftTitle);
+    dialog->init(Txt::DailyGiftTitle, kCaptionSize);
     return dialog;
 }
 
@@ -44,16 +44,7 @@ void DailyGiftDialog::claim() {
     table()->reloadData();
 }
 
-void DailyGiftDialog::createTableViewCell(GiftRow* row, int index) {
-    row->build(kCaptionSize);
-    fill(row, index, kNewSpacing);
-}
-
-void DailyGiftDialog::reUseCell(GiftRow* row, int index) {
-    fill(row, index, kRecycledSpacing);
-}
-
-void DailyGiftDialog::fill(GiftRow* row, int index, float spacing) const {
+void DailyGiftDialog::fill(GiftRow* row, int index, bool recycled) {
     using Type = ItemDaily::Type;
     const DailyGiftM& gift = GameManager::Instance()->dailyGifts()[index];
     std::vector<Node*> cells;
@@ -62,7 +53,7 @@ void DailyGiftDialog::fill(GiftRow* row, int index, float spacing) const {
     if (gift.cards.count > 0 && isHeroIndex(gift.cards.hero)) {
         cells.push_back(ItemDaily::create(Type::Card, gift.cards.count, gift.cards.hero));
     }
-    row->setRewards(cells, spacing);
+    row->setRewards(cells, recycled ? kRecycledSpacing : kNewSpacing);
     row->setCaption(format("Day %d", index + 1));
 
     if (index < currentStep()) return row->setState(GiftRow::State::Taken);

@@ -13,9 +13,5 @@ protected:
     int currentStep() const override;
     bool isReady() const override;
     void claim() override;
-    void createTableViewCell(GiftRow* row, int index) override;
-    void reUseCell(GiftRow* row, int index) override;
-
-private:
-    void fill(GiftRow* row, int index, float spacing) const;
+    void fill(GiftRow* row, int index, bool recycled) override;
 };

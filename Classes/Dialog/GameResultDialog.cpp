@@ -168,13 +168,11 @@ void GameResultDialog::show() {
 }
 
 void GameResultDialog::handleCallback1() {
-    if (first_) first_();
-    dismiss();
+    dismissAfter(first_);
 }
 
 void GameResultDialog::handleCallback2() {
-    if (second_) second_();
-    dismiss();
+    dismissAfter(second_);
 }
 
 void GameResultDialog::back() {

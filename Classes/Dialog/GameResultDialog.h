@@ -21,7 +21,6 @@ class RewardCell;
 /// A button runs its callback and closes the popup. Close and Back finish the battle screen instead.
 class GameResultDialog : public BaseDialog, public AdsGiftDelegate, public FBInviteFriendDelegate {
 public:
-    using Callback = std::function<void()>;
     using Items = std::vector<Item4Play>;
 
     // The five forms (GameResultDialog.cpp).

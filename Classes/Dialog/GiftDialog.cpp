@@ -13,7 +13,8 @@ constexpr Size kRowSize{640, 120};
 
 }  // namespace
 
-void GiftDialog::init(Txt title) {
+void GiftDialog::init(Txt title, float captionSize) {
+    captionSize_ = captionSize;
     const ui::Panel panel = ui::addPanel(this, {680, 900}, title, [this] { back(); });
     claimButton_ = ui::button(Pic::LargeButtonMain, ui::label(Txt::Claim, 30), [this] { getGift(); }, {0, 5});
     claimButton_->setDisabledColor(colors::kWhite);
@@ -49,6 +50,15 @@ void GiftDialog::getGift() {
 
 void GiftDialog::flyReward(int amount, Currency kind, Pic picture) {
     if (amount > 0) AppManager::getInstance()->runEffectAdd(kind, {}, picture);
+}
+
+void GiftDialog::createTableViewCell(GiftRow* row, int index) {
+    row->build(captionSize_);
+    fill(row, index, false);
+}
+
+void GiftDialog::reUseCell(GiftRow* row, int index) {
+    fill(row, index, true);
 }
 
 Size GiftDialog::cellSizeForTable(TableView* /*table*/) {

@@ -22,7 +22,8 @@ protected:
     static constexpr int kRowsInView = 5;
     static constexpr float kRecycledSpacing = 90;
 
-    void init(Txt title);
+    /// `captionSize` is that of each row's caption.
+    void init(Txt title, float captionSize);
     engine::TableView* table() const { return table_; }
     /// Lights the claim button or greys it, as `isReady` says.
     void updateClaimButton();
@@ -35,10 +36,16 @@ protected:
     virtual bool isReady() const = 0;
     /// Grants the current step and redraws the list.
     virtual void claim() = 0;
+    /// Shows that step's rewards and state in a row, new or `recycled` from another step.
+    virtual void fill(GiftRow* row, int index, bool recycled) = 0;
+
+    void createTableViewCell(GiftRow* row, int index) override;
+    void reUseCell(GiftRow* row, int index) override;
 
 private:
     void createTable(engine::Node* panel);
 
     engine::TableView* table_ = nullptr;
     engine::MenuItem* claimButton_ = nullptr;
+    float captionSize_ = 0;
 };

@@ -51,13 +51,11 @@ void MenuSettingDialog::addPauseButtons(Node* menu) {
 }
 
 void MenuSettingDialog::continueGame() {
-    if (onContinue_) onContinue_();
-    dismiss();
+    dismissAfter(onContinue_);
 }
 
 void MenuSettingDialog::quit() {
-    if (onQuit_) onQuit_();
-    dismiss();
+    dismissAfter(onQuit_);
 }
 
 void MenuSettingDialog::changeBG(float volume) {

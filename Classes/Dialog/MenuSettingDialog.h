@@ -8,8 +8,6 @@
 /// The two volume sliders: alone as the settings, or with Continue and Quit as a battle's pause menu.
 class MenuSettingDialog : public BaseDialog {
 public:
-    using Callback = std::function<void()>;
-
     static constexpr int kMusicTag = 10;
     static constexpr int kEffectsTag = 11;
 

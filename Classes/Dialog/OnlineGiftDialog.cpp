@@ -31,7 +31,7 @@ std::vector<Node*> rewardCells(const OnlineGiftM& gift) {
 
 OnlineGiftDialog* OnlineGiftDialog::create() {
     auto* dialog = make<OnlineGiftDialog>();
-    dialog->init(Txt::OnlineGiftTitle);
+    dialog->init(Txt::OnlineGiftTitle, kCaptionSize);
     dialog->schedule("countdown", kRefreshSeconds, [dialog](float dt) { dialog->onUpdate(dt); });
     return dialog;
 }
@@ -74,15 +74,6 @@ void OnlineGiftDialog::claim() {
     refreshAtZero_ = true;
     table()->reloadData();
     scrollToStep(claimed);
-}
-
-void OnlineGiftDialog::createTableViewCell(GiftRow* row, int index) {
-    row->build(kCaptionSize);
-    fill(row, index, false);
-}
-
-void OnlineGiftDialog::reUseCell(GiftRow* row, int index) {
-    fill(row, index, true);
 }
 
 void OnlineGiftDialog::fill(GiftRow* row, int index, bool recycled) {

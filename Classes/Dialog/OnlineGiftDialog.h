@@ -14,12 +14,9 @@ protected:
     int currentStep() const override;
     bool isReady() const override;
     void claim() override;
-    void createTableViewCell(GiftRow* row, int index) override;
-    void reUseCell(GiftRow* row, int index) override;
+    void fill(GiftRow* row, int index, bool recycled) override;
 
 private:
-    void fill(GiftRow* row, int index, bool recycled);
-
     /// Set until the current row has been drawn as ready.
     bool refreshAtZero_ = true;
 };

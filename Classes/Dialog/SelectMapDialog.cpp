@@ -67,8 +67,7 @@ void SelectMapDialog::init() {
 }
 
 void SelectMapDialog::play() {
-    if (onPlay_) onPlay_();
-    dismiss();
+    dismissAfter(onPlay_);
 }
 
 void SelectMapDialog::handleItem(BattleItem item) {

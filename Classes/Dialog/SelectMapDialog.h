@@ -15,8 +15,6 @@ class Menu;
 /// It changes nothing itself; paying the mana and starting the battle are the opener's business.
 class SelectMapDialog : public BaseDialog {
 public:
-    using Callback = std::function<void()>;
-
     /// The popup closes after `onPlay`, whether or not that started a battle. `onVideo` is only kept.
     static SelectMapDialog* create(int level, Callback onPlay, Callback onVideo = {});
     SelectMapDialog(int level, Callback onPlay, Callback onVideo);

@@ -24,3 +24,10 @@ auto& nearestEntry(List& list, int index) {
     const auto wanted = static_cast<std::size_t>(index < 0 ? 0 : index);
     return list[wanted < list.size() ? wanted : list.size() - 1];
 }
+
+/// A list that a configuration file fills, read the first time that it is asked for.
+template <class List>
+const List& readOnce(const List& list, void (*read)()) {
+    if (list.empty()) read();
+    return list;
+}

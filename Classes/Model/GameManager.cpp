@@ -149,23 +149,19 @@ const std::vector<InfoRank>& GameManager::ranking(Ranking which) const {
 }
 
 const std::vector<DailyGiftM>& GameManager::dailyGifts() {
-    if (dailyGifts_.empty()) ParserJson::parserDaily();
-    return dailyGifts_;
+    return readOnce(dailyGifts_, &ParserJson::parserDaily);
 }
 
 const std::vector<OnlineGiftM>& GameManager::onlineGifts() {
-    if (onlineGifts_.empty()) ParserJson::parserOnline();
-    return onlineGifts_;
+    return readOnce(onlineGifts_, &ParserJson::parserOnline);
 }
 
 const std::vector<SpinGift>& GameManager::wheelPrizes() {
-    if (wheelPrizes_.empty()) ParserJson::parserSpin();
-    return wheelPrizes_;
+    return readOnce(wheelPrizes_, &ParserJson::parserSpin);
 }
 
 const std::vector<MapSelect>& GameManager::mapPositions() {
-    if (mapPositions_.empty()) ParserJson::parserSelectMap();
-    return mapPositions_;
+    return readOnce(mapPositions_, &ParserJson::parserSelectMap);
 }
 
 void cacheHeroConfig(int hero, std::string_view text) {

@@ -7,6 +7,8 @@
 constexpr int kHeroCount = 7;
 constexpr int kBossCount = 7;
 constexpr int kLevelCount = 70;
+/// The last of each run of levels is a boss's.
+constexpr int kLevelsPerBoss = kLevelCount / kBossCount;
 constexpr int kBattleItemCount = 5;
 constexpr int kItemSlotCount = 3;
 constexpr int kPieceColourCount = 6;

@@ -62,13 +62,11 @@ MissionManager* MissionManager::getInstance() {
 }
 
 const std::vector<InfoAchievement>& MissionManager::achievements() {
-    if (achievements_.empty()) ParserJson::parserAchievement();
-    return achievements_;
+    return readOnce(achievements_, &ParserJson::parserAchievement);
 }
 
 const std::vector<InfoMission>& MissionManager::missions() {
-    if (missions_.empty()) ParserJson::parserMission();
-    return missions_;
+    return readOnce(missions_, &ParserJson::parserMission);
 }
 
 const std::vector<InfoMission>& MissionManager::chests() {

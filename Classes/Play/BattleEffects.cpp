@@ -70,11 +70,12 @@ void addColourBombLook(Sprite* piece) {
 Node* floatingNumber(Number kind, int loss, float delay) {
     constexpr Color kGold{255, 210, 88};
     constexpr Color kRim{255, 253, 240};
+    constexpr float kTextSize = 42;
     const std::string text = (loss < 0 ? "+" : "") + std::to_string(-std::int64_t{loss});
-    Label* label =
-        ui::label(text, 42, {.color = kind == Number::Hp ? colors::kRed : kGold, .outline = colors::kBlack});
+    Label* label = ui::label(text, kTextSize,
+                             {.color = kind == Number::Hp ? colors::kRed : kGold, .outline = colors::kBlack});
     // A pale rim keeps red figures readable on a red boss.
-    ui::addCentred(label, ui::label(text, 42), {}, -1)->setOutline(kRim, 4);
+    ui::addCentred(label, ui::label(text, kTextSize), {}, -1)->setOutline(kRim, 4);
     Action* movement =
         act::together({act::moveBy(1.9F, {0, 120}), act::scaleTo(0.5F, 1.1F), act::fadeIn(0.5F)});
     return rising(label, act::sequence({act::delay(delay), movement}), delay + 1);

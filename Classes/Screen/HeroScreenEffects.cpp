@@ -1,11 +1,11 @@
 // What only looks good: the hero showing off, and the celebration of an upgrade.
 
+#include "Base/MySprite.h"
 #include "Base/Sound.h"
 #include "Play/Fighters/BaseHero.h"
 #include "Screen/HeroScreen.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Random.h"
-#include "engine/render/TextureCache.h"
 #include "engine/text/Label.h"
 
 using namespace engine;
@@ -34,16 +34,16 @@ const char* previewAnimation(const UIHeroConfig& look) {
     return nullptr;
 }
 
-ParticleConfig glitter(const std::string& texture) {
+ParticleConfig glitter(Pic texture) {
     ParticleConfig config = ParticleConfig::sun();
     config.capacity = 100;
     config.duration = kEffectSeconds;
-    config.texture = textures().load(texture);
+    config.texture = MySprite::getTexttureCacle(texture);
     return config;
 }
 
 ParticleSystem* makeSparkle() {
-    ParticleConfig config = glitter("conf/Particles/stars.png");
+    ParticleConfig config = glitter(Pic::ParticleStar);
     config.speed = {50, 20};
     config.startSize.base = 30;
     config.life = {1.1F, 0.6F};
@@ -53,7 +53,7 @@ ParticleSystem* makeSparkle() {
 }
 
 ParticleSystem* makeRisingLight() {
-    ParticleConfig config = glitter("conf/Particles/abc.png");
+    ParticleConfig config = glitter(Pic::ParticleSoftLight);
     config.gravity = {0, 2000};
     config.angle = {90};
     config.speed = {150};

@@ -22,7 +22,6 @@ namespace {
 constexpr Size kViewSize{720, 1120};
 /// How far above the view's lower edge the current level is put.
 constexpr float kCurrentLevelY = 600;
-constexpr int kLevelsPerBoss = 10;
 /// A finger that wanders further is no longer tapping.
 constexpr float kTapSlack = 10;
 constexpr float kPressedScale = 1.5F;

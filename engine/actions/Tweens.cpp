@@ -47,6 +47,20 @@ Stepper scaling(Node& node, Vec2 to) {
     return [&node, from = node.scale(), to](float t) { node.setScale(lerp(from, to, t)); };
 }
 
+/// Adds `change` to one of the node's values over the tween. Whatever else changes the value meanwhile is
+/// kept.
+template <class T>
+Action* addOver(float seconds, T change, Ease ease, T (Node::*get)() const, void (Node::*set)(T)) {
+    const auto begin = [change, get, set](Node& node) {
+        return [&node, change, get, set, from = (node.*get)(), last = (node.*get)()](float t) mutable {
+            from += (node.*get)() - last;
+            last = from + change * t;
+            (node.*set)(last);
+        };
+    };
+    return tween(seconds, begin, ease);
+}
+
 }  // namespace
 
 Action* tween(float seconds, std::function<Stepper(Node&)> begin, Ease ease) {
@@ -66,14 +80,7 @@ Action* moveTo(float seconds, Vec2 position, Ease ease) {
 }
 
 Action* moveBy(float seconds, Vec2 offset, Ease ease) {
-    const auto begin = [offset](Node& node) {
-        return [&node, offset, from = node.position(), last = node.position()](float t) mutable {
-            from += node.position() - last;
-            last = from + offset * t;
-            node.setPosition(last);
-        };
-    };
-    return tween(seconds, begin, ease);
+    return addOver(seconds, offset, ease, &Node::position, &Node::setPosition);
 }
 
 Action* scaleTo(float seconds, Vec2 scale, Ease ease) {
@@ -99,14 +106,7 @@ Action* rotateTo(float seconds, float degrees, Ease ease) {
 }
 
 Action* rotateBy(float seconds, float degrees, Ease ease) {
-    const auto begin = [degrees](Node& node) {
-        return [&node, degrees, from = node.rotation(), last = node.rotation()](float t) mutable {
-            from += node.rotation() - last;
-            last = from + degrees * t;
-            node.setRotation(last);
-        };
-    };
-    return tween(seconds, begin, ease);
+    return addOver(seconds, degrees, ease, &Node::rotation, &Node::setRotation);
 }
 
 Action* fadeTo(float seconds, std::uint8_t opacity) {

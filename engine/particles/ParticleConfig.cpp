@@ -14,10 +14,12 @@ namespace {
 constexpr ColorF kEmber{0.85F, 0.35F, 0.1F, 1};
 constexpr ColorF kStarlight{0.2F, 0.35F, 0.85F, 1};
 
-/// What the presets share: light that starts upward and fades to nothing.
-ParticleConfig glowing(int capacity, ColorF color) {
-    return {
-        .capacity = capacity, .startColor = {color}, .endColor = {{0, 0, 0, 1}}, .blend = Blend::Additive};
+/// What the presets share: light of that colour that fades to nothing.
+ParticleConfig glowing(ColorF color, ParticleConfig config) {
+    config.startColor = {color};
+    config.endColor = {{0, 0, 0, 1}};
+    config.blend = Blend::Additive;
+    return config;
 }
 
 class PropertyList {
@@ -51,43 +53,37 @@ struct LoadedConfigs : std::map<std::string, ParticleConfig> {};
 }  // namespace
 
 ParticleConfig ParticleConfig::fire() {
-    ParticleConfig config = glowing(200, kEmber);
-    config.source.spread = {36, 16};
-    config.angle = {90, 12};
-    config.speed = {64, 20};
-    config.life = {2.5F, 0.3F};
-    config.startSize = {52, 12};
-    return config;
+    return glowing(kEmber, {.capacity = 200,
+                            .source = {.spread = {36, 16}},
+                            .angle = {90, 12},
+                            .speed = {64, 20},
+                            .life = {2.5F, 0.3F},
+                            .startSize = {52, 12}});
 }
 
 ParticleConfig ParticleConfig::sun() {
-    ParticleConfig config = glowing(300, kEmber);
-    config.angle = {90, 360};
-    config.speed = {22, 6};
-    config.life = {1, 0.4F};
-    config.startSize = {32, 8};
-    return config;
+    return glowing(
+        kEmber,
+        {.capacity = 300, .angle = {90, 360}, .speed = {22, 6}, .life = {1, 0.4F}, .startSize = {32, 8}});
 }
 
 ParticleConfig ParticleConfig::galaxy() {
-    ParticleConfig config = glowing(180, kStarlight);
-    config.angle = {90, 360};
-    config.speed = {56, 12};
-    config.radialAcceleration = {-75};
-    config.tangentialAcceleration = {75};
-    config.life = {3.5F, 1};
-    config.startSize = {36, 8};
-    return config;
+    return glowing(kStarlight, {.capacity = 180,
+                                .angle = {90, 360},
+                                .speed = {56, 12},
+                                .radialAcceleration = {-75},
+                                .tangentialAcceleration = {75},
+                                .life = {3.5F, 1},
+                                .startSize = {36, 8}});
 }
 
 ParticleConfig ParticleConfig::meteor() {
-    ParticleConfig config = glowing(160, kStarlight);
-    config.gravity = {-180, 180};
-    config.angle = {90, 360};
-    config.speed = {16, 6};
-    config.life = {1.8F, 0.8F};
-    config.startSize = {56, 12};
-    return config;
+    return glowing(kStarlight, {.capacity = 160,
+                                .gravity = {-180, 180},
+                                .angle = {90, 360},
+                                .speed = {16, 6},
+                                .life = {1.8F, 0.8F},
+                                .startSize = {56, 12}});
 }
 
 std::optional<ParticleConfig> ParticleConfig::parse(std::string_view xml, const std::string& folder) {

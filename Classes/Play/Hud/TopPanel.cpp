@@ -43,6 +43,12 @@ constexpr HalfLayout kRivalHalf{.emblemX = 665,
 
 enum Z { kZHpBar = 1, kZPower = 3, kZLabels = 10 };
 
+constexpr float kEmblemY = 61;
+constexpr float kHpBarY = 87;
+constexpr float kHpLabelY = 89;
+constexpr float kTextSize = 26;
+constexpr Color kHpOutline{20, 30, 40, 200};
+
 ProgressTimer* timer(Pic picture, Fill fill) {
     return make<ProgressTimer>(SpriteFrame::whole(MySprite::getTexttureCacle(picture)), fill);
 }
@@ -65,15 +71,15 @@ TopPanel::TopPanel() : Sprite(MySprite::getTexttureCacle(Pic::BattleTopPanel)) {
 TopPanel::Half TopPanel::addHalf(Side side) {
     const HalfLayout& layout = side == Side::Left ? kPlayerHalf : kRivalHalf;
     const auto stat = [this](float x) {
-        return add(ui::label("", 26, {.font = ui::kFontRegular}), {x, kStatsY}, kZLabels);
+        return add(ui::label("", kTextSize, {.font = ui::kFontRegular}), {x, kStatsY}, kZLabels);
     };
-    add(ui::picture(Pic::FighterEmblem), {layout.emblemX, 61});
+    add(ui::picture(Pic::FighterEmblem), {layout.emblemX, kEmblemY});
     return {
-        .power = add(timer(Pic::PowerFill, Fill::Upward), {layout.emblemX, 61}, kZPower),
+        .power = add(timer(Pic::PowerFill, Fill::Upward), {layout.emblemX, kEmblemY}, kZPower),
         .hpBar = add(ui::anchored(timer(layout.hpFill, layout.hpGrowth), layout.hpAnchor),
-                     {layout.hpBarX, 87}, kZHpBar),
-        .hp = add(ui::label("", 26, {.color = layout.hpColor, .outline = Color{20, 30, 40, 200}}),
-                  {layout.hpLabelX, 89}, kZLabels),
+                     {layout.hpBarX, kHpBarY}, kZHpBar),
+        .hp = add(ui::label("", kTextSize, {.color = layout.hpColor, .outline = kHpOutline}),
+                  {layout.hpLabelX, kHpLabelY}, kZLabels),
         .attack = stat(layout.attackX),
         .defense = stat(layout.defenseX),
     };

@@ -1,6 +1,6 @@
 #include "Play/Lightning/ListStorm.h"
 
-#include "engine/render/TextureCache.h"
+#include "Base/MySprite.h"
 
 using namespace engine;
 
@@ -18,8 +18,8 @@ ListStorm::ListStorm(Texture* texture, int columns, int rows) {
     }
 }
 
-ListStorm* ListStorm::create(const std::string& path, int columns, int rows) {
-    Texture* texture = textures().load(path);
+ListStorm* ListStorm::create(Pic sheet, int columns, int rows) {
+    Texture* texture = MySprite::getTexttureCacle(sheet);
     return texture && columns > 0 && rows > 0 ? make<ListStorm>(texture, columns, rows) : nullptr;
 }
 

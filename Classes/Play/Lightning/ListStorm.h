@@ -1,8 +1,8 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "ParserData/ResIds.h"
 #include "engine/scene/Sprite.h"
 
 /// The sprites of one frame of the bolt picture. They are drawn by hand and never join the scene.
@@ -28,7 +28,7 @@ class ListStorm : public engine::RefCounted {
 public:
     ListStorm(engine::Texture* texture, int columns, int rows);
     /// Null when the picture cannot be loaded.
-    static ListStorm* create(const std::string& path, int columns, int rows);
+    static ListStorm* create(Pic sheet, int columns, int rows);
 
     int frameCount() const { return static_cast<int>(pools_.size()); }
     engine::Sprite* get(int frame) { return pools_[frame]->get(); }

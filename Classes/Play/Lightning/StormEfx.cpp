@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "Base/MySprite.h"
 #include "engine/core/Random.h"
-#include "engine/render/TextureCache.h"
 
 using namespace engine;
 
@@ -19,8 +19,7 @@ constexpr std::size_t kFanRoom = 15;
 
 }  // namespace
 
-Storm::Storm(const std::string& path, int rows, int columns)
-    : frames_(ListStorm::create(path, columns, rows)) {
+Storm::Storm(Pic sheet, int rows, int columns) : frames_(ListStorm::create(sheet, columns, rows)) {
     scheduleUpdate();
 }
 
@@ -116,7 +115,7 @@ void StormEfxAni5i::initStorm(float amplitude) {
     generateStorm();
     const Bolt& outline = bolts_.front();
     for (std::size_t corner = 0; corner + 1 < outline.size(); ++corner) {
-        add(make<Sprite>(textures().load("conf/play/light.png")), outline[corner])->setScale(0.3F);
+        add(MySprite::create(Pic::GlowDot), outline[corner])->setScale(0.3F);
     }
 }
 

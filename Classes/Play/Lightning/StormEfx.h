@@ -9,7 +9,7 @@
 /// from frames picked at random so that they crackle. An effect stays at the origin of its parent.
 class Storm : public engine::Node {
 public:
-    Storm(const std::string& path, int rows, int columns);
+    Storm(Pic sheet, int rows, int columns);
 
     void setLifeTime(float seconds) { life_ = seconds; }
     const std::vector<Bolt>& bolts() const { return bolts_; }
@@ -36,8 +36,8 @@ template <class Effect, class Base = Storm>
 class StormOf : public Base {
 public:
     using Base::Base;
-    static Effect* create(const std::string& path, int rows, int columns) {
-        return engine::make<Effect>(path, rows, columns);
+    static Effect* create(Pic sheet, int rows, int columns) {
+        return engine::make<Effect>(sheet, rows, columns);
     }
 };
 
@@ -124,5 +124,5 @@ public:
 template <class Effect>
 Effect* makeStorm() {
     constexpr int kFrames = 8;
-    return Effect::create("conf/play/efx_thunder.png", 1, kFrames);
+    return Effect::create(Pic::BoltSheet, 1, kFrames);
 }
