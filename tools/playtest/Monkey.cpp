@@ -1,12 +1,17 @@
 // Random input at the whole game, from a fresh install, with the balances and the way on checked as it goes.
 
+#include <algorithm>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
 #include <deque>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
+#include "Dialog/MenuSettingDialog.h"
+#include "Dialog/SelectMapDialog.h"
 #include "FBHelper/AdDelegates.h"
 #include "FBHelper/FBDelegates.h"
 #include "FBHelper/JavaCallbacks.h"
@@ -17,6 +22,7 @@
 #include "Play/Tutorial/BattleTutorial.h"
 #include "Playtest.h"
 #include "Screen/MenuScreen.h"
+#include "Screen/SelectMapScreen.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
@@ -133,6 +139,7 @@ struct Figures {
     int restarts = 0;
     int installs = 0;
     int lateAnswers = 0;
+    int highestLevel = 0;
     std::set<std::string> screens;
 };
 
@@ -157,11 +164,12 @@ public:
         const std::chrono::duration<double> real = std::chrono::steady_clock::now() - began;
         std::printf(
             "{\"frames\": %ld, \"stalls\": %d, \"negative_balances\": %d, \"errors\": %d, \"seed\": %" PRIu64
-            ", \"battles\": %d, \"screens\": %zu, \"restarts\": %d, \"installs\": %d, \"late_answers\": %d, "
+            ", \"battles\": %d, \"highest_level\": %d, \"screens\": %zu, \"restarts\": %d, \"installs\": %d, "
+            "\"late_answers\": %d, "
             "\"real_seconds\": %.0f}\n",
             figures_.frames, figures_.stalls, figures_.negatives, figures_.errors, options_.seed,
-            figures_.battles, figures_.screens.size(), figures_.restarts, figures_.installs,
-            figures_.lateAnswers, real.count());
+            figures_.battles, figures_.highestLevel, figures_.screens.size(), figures_.restarts,
+            figures_.installs, figures_.lateAnswers, real.count());
         return figures_.stalls + figures_.negatives + figures_.errors == 0 ? 0 : 1;
     }
 
@@ -274,6 +282,7 @@ private:
             !lastScreens_.starts_with("PlayScreen"))
             ++figures_.battles;
         figures_.screens.insert(screens);
+        figures_.highestLevel = std::max(figures_.highestLevel, GameManager::Instance()->getMaplevelUnlock());
 
         PlayScreen* battle = game().screen<PlayScreen>();
         if (battle && !game().popup()) {
@@ -285,7 +294,8 @@ private:
                             format("the battle hangs in state %d, turn %d", static_cast<int>(battle->state()),
                                    static_cast<int>(battle->turn())));
             }
-        } else {
+        } else if (!battle || battle->isOver()) {
+            // A pause holds the battle's clock, and the wait goes on after it.
             sinceTurn_ = 0;
         }
 
@@ -379,7 +389,7 @@ private:
             return drag(from, to, dice_.between(1, 12));
         }
         Swap swap = bestSwap(battle->grid());
-        if (dice_.chance(0.4F)) {
+        if (dice_.chance(0.25F)) {
             const std::vector<Swap> swaps = everySwap(battle->grid());
             swap = swaps[dice_.below(static_cast<int>(swaps.size()))];
         }
@@ -388,6 +398,19 @@ private:
             return drag(board::centreOf(swap.from), board::centreOf(swap.to), dice_.between(1, 4));
         tap(board::centreOf(swap.from));
         tap(board::centreOf(swap.to));
+    }
+
+    /// The map's levels are no buttons; this taps one near the newest, or the first locked one.
+    bool tapLevel() {
+        const auto* map = game().screen<SelectMapScreen>();
+        if (!map || game().popup() || game().app().isSliding()) return false;
+        const int newest = GameManager::Instance()->getMaplevelUnlock();
+        const int level = std::clamp(newest + dice_.between(-2, 1), 0, kLevelCount - 1);
+        const Node* node = map->levelNode(level);
+        if (!node || !Rect(kDesignSize).contains(node->worldBounds().centre())) return false;
+        note(format("level %d on the map", level + 1));
+        tap(node->worldBounds().centre());
+        return true;
     }
 
     /// Does as a tutorial's hand or rings say, as a player mostly would.
@@ -409,18 +432,22 @@ private:
     }
 
     void wait() {
-        const int count = dice_.chance(0.1F) ? dice_.between(60, 1200) : dice_.between(1, 60);
+        // A battle's clock runs meanwhile.
+        const bool long_ = dice_.chance(game().isOn<PlayScreen>() ? 0.01F : 0.1F);
+        const int count = long_ ? dice_.between(60, 1200) : dice_.between(1, 60);
         note(format("a wait of %d frames", count));
         frames(count);
     }
 
+    void pressBack() {
+        note("Back");
+        director().input().keyPressed(Key::Back);
+        director().input().keyReleased(Key::Back);
+        frame();
+    }
+
     void key() {
-        if (dice_.chance(0.8F)) {
-            note("Back");
-            director().input().keyPressed(Key::Back);
-            director().input().keyReleased(Key::Back);
-            return frame();
-        }
+        if (dice_.chance(0.8F)) return pressBack();
         if (dice_.chance(0.5F)) {
             note("a backspace");
             keyboard().backspace();
@@ -463,6 +490,18 @@ private:
 
     void act() {
         if (dice_.chance(0.3F) && followHint()) return;
+        // A player mostly moves when it is their turn, or the battles would never get past the first level.
+        PlayScreen* battle = game().screen<PlayScreen>();
+        if (battle && !game().popup() && battle->takesTouches() && battle->isBoardReady() &&
+            dice_.chance(0.6F))
+            return swapOrDrag();
+        // And goes back to it from the pause more often than not.
+        if (battle && game().popup<MenuSettingDialog>() && dice_.chance(0.8F)) return pressBack();
+        if (dice_.chance(0.3F) && tapLevel()) return;
+        if (game().popup<SelectMapDialog>() && dice_.chance(0.3F) && game().showsLabel(Txt::Play)) {
+            note("Play in the briefing");
+            return tap(game().labels(Txt::Play).front()->worldBounds().centre());
+        }
         const float roll = dice_.unit();
         if (roll < 0.30F) {
             tapButton();
@@ -518,7 +557,8 @@ private:
             } catch (const std::exception&) {
             }
         }
-        std::printf("  the latest actions:\n");
+        std::printf(
+            "  the latest actions (HTTP answers come in real time, so a rerun may part from these):\n");
         for (const std::string& action : actions_) std::printf("    %s\n", action.c_str());
         actions_.clear();
         game_.reset();
