@@ -1,6 +1,7 @@
 // Random input at the whole game, from a fresh install, with the balances and the way on checked as it goes.
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cinttypes>
 #include <cstdio>
@@ -140,6 +141,8 @@ struct Figures {
     int installs = 0;
     int lateAnswers = 0;
     int highestLevel = 0;
+    std::size_t mostScreens = 0;
+    std::size_t mostPopups = 0;
     std::set<std::string> screens;
 };
 
@@ -164,12 +167,13 @@ public:
         const std::chrono::duration<double> real = std::chrono::steady_clock::now() - began;
         std::printf(
             "{\"frames\": %ld, \"stalls\": %d, \"negative_balances\": %d, \"errors\": %d, \"seed\": %" PRIu64
-            ", \"battles\": %d, \"highest_level\": %d, \"screens\": %zu, \"restarts\": %d, \"installs\": %d, "
+            ", \"battles\": %d, \"highest_level\": %d, \"screens\": %zu, \"most_screens_stacked\": %zu, "
+            "\"most_popups_stacked\": %zu, \"restarts\": %d, \"installs\": %d, "
             "\"late_answers\": %d, "
             "\"real_seconds\": %.0f}\n",
             figures_.frames, figures_.stalls, figures_.negatives, figures_.errors, options_.seed,
-            figures_.battles, figures_.highestLevel, figures_.screens.size(), figures_.restarts,
-            figures_.installs, figures_.lateAnswers, real.count());
+            figures_.battles, figures_.highestLevel, figures_.screens.size(), figures_.mostScreens,
+            figures_.mostPopups, figures_.restarts, figures_.installs, figures_.lateAnswers, real.count());
         return figures_.stalls + figures_.negatives + figures_.errors == 0 ? 0 : 1;
     }
 
@@ -191,8 +195,15 @@ private:
     void begin() {
         game().launch();
         java_.install(game().java());
-        if (dice_.chance(0.7F)) serviceSettings().httpPort = service_.port();
+        if (dice_.chance(0.7F)) reachService(true);
         resetWatch();
+    }
+
+    /// The probe for a network goes to the same place.
+    void reachService(bool up) {
+        ServiceSettings& settings = serviceSettings();
+        settings.httpPort = up ? service_.port() : kClosedPort;
+        settings.probePage = settings.httpUrl("/");
     }
 
     void restart() {
@@ -283,6 +294,14 @@ private:
             ++figures_.battles;
         figures_.screens.insert(screens);
         figures_.highestLevel = std::max(figures_.highestLevel, GameManager::Instance()->getMaplevelUnlock());
+        figures_.mostScreens = std::max(figures_.mostScreens, game().app().screens().size());
+        figures_.mostPopups = std::max(figures_.mostPopups, game().app().dialogs().size());
+
+        for (const std::string& text : game().texts()) {
+            if (text.size() > 1 && text[0] == '-' && std::isdigit(static_cast<unsigned char>(text[1])) &&
+                text.find(':') != std::string::npos)
+                throw Fault(Fault::Kind::Negative, "a countdown shows " + text);
+        }
 
         PlayScreen* battle = game().screen<PlayScreen>();
         if (battle && !game().popup()) {
@@ -526,10 +545,15 @@ private:
         } else if (roll < 0.952F) {
             const bool up = dice_.chance(0.7F);
             note(up ? "the HTTP service answers" : "the HTTP service is away");
-            serviceSettings().httpPort = up ? service_.port() : kClosedPort;
+            reachService(up);
             frame();
         } else if (roll < 0.9522F) {
             restart();
+        } else if (roll < 0.9523F) {
+            // From the top again, through the tutorials.
+            note("an uninstall");
+            game().stop();
+            install();
         } else if (roll < 0.962F) {
             knockOnVersus();
         } else {
