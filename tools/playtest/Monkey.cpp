@@ -184,11 +184,24 @@ private:
         game_.reset();
         game_ = std::make_unique<GameDriver>();
         game().setup.seed = dice_.next();
-        game().setup.showsTutorials = true;
         game().setup.offersDailyGift = true;
+        // The first is always new; the monkey seldom gets far, so later ones may bring a veteran's save.
+        const bool veteran = figures_.installs > 0 && dice_.chance(0.4F);
+        game().setup.showsTutorials = !veteran;
         ++figures_.installs;
-        note("a fresh install");
+        note(veteran ? "a veteran's install" : "a fresh install");
+        if (veteran) fillSave(game().store());
         begin();
+    }
+
+    void fillSave(Store& store) {
+        store.setInt(keys::kGold, dice_.between(0, 200000));
+        store.setInt(keys::kGems, dice_.between(0, 2000));
+        store.setInt(keys::kUnlockedLevel, dice_.below(kLevelCount));
+        store.setInt(keys::kPlayerLevel, dice_.between(0, 30));
+        for (int item = 0; item < kBattleItemCount; ++item)
+            store.setInt(keys::item(static_cast<BattleItem>(item)), dice_.below(10));
+        for (int hero = 0; hero < kHeroCount; ++hero) store.setInt(keys::cards(hero), dice_.below(40));
     }
 
     /// Launches onto the splash, as a player's first touch would.
