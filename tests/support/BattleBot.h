@@ -42,9 +42,9 @@ public:
     /// Replaces the pieces, top row first; blanks are skipped. A digit is a kind, and a `b` or an `l` after
     /// it makes a bomb or a laser of it; `*` is a colour bomb. A dot takes a kind that makes no run or move.
     void arrange(std::string_view picture);
-
-private:
+    /// Throws when a board that is the player's is not at rest, in order and with a move.
     void checkBoard() const;
 
+private:
     GameDriver& game_;
 };

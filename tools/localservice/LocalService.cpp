@@ -62,6 +62,12 @@ std::vector<std::string> LocalService::requests() const {
     return requests_;
 }
 
+void LocalService::delayAnswers(std::chrono::milliseconds most, unsigned seed) {
+    const std::lock_guard lock(mutex_);
+    mostDelay_ = most;
+    delays_.seed(seed);
+}
+
 void LocalService::addGameRoutes() {
     server_->Get("/", [](const Request&, Response& response) {
         response.set_content("Corvatide's local service\n", "text/plain");
@@ -84,8 +90,14 @@ void LocalService::addGameRoutes() {
 
 void LocalService::addServedPages() {
     server_->set_pre_routing_handler([this](const Request& request, Response& response) {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         requests_.push_back(request.target);
+        if (mostDelay_.count() > 0) {
+            const auto delay = std::chrono::milliseconds(delays_() % (mostDelay_.count() + 1));
+            lock.unlock();
+            std::this_thread::sleep_for(delay);
+            lock.lock();
+        }
         const auto page = pages_.find(request.path);
         if (page == pages_.end()) return httplib::Server::HandlerResponse::Unhandled;
         response.status = page->second.status;

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +32,8 @@ public:
     void serve(const std::string& path, std::string body, int status = 200);
     /// The path and query of each request so far, as sent.
     std::vector<std::string> requests() const;
+    /// Each answer from now on waits a random time up to `most`, so that answers come late and out of order.
+    void delayAnswers(std::chrono::milliseconds most, unsigned seed = 1);
 
 private:
     struct Page {
@@ -48,4 +52,6 @@ private:
     localservice::LoginVerdict verdict_;
     std::map<std::string, Page> pages_;
     std::vector<std::string> requests_;
+    std::chrono::milliseconds mostDelay_{0};
+    std::minstd_rand delays_;
 };

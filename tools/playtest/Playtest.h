@@ -47,5 +47,14 @@ struct TourOptions {
 /// Saves a picture of every screen, tab and popup.
 int photographTour(const TourOptions& options);
 
+struct MonkeyOptions {
+    long frames = 100000;
+    std::uint64_t seed = 1;
+};
+
+/// Random taps, drags, keys, backgrounding, late answers and clock jumps from a fresh install. Fails on a
+/// negative balance, on a screen or battle with no way on, and on anything the driver throws.
+int runMonkey(const MonkeyOptions& options);
+
 /// Times frames and screens against what the machine can do at all, and weighs the memory.
 int runBench();

@@ -42,6 +42,13 @@ int main(int argc, char** argv) {
         exitCode = photographTour(tour);
     });
 
+    MonkeyOptions monkey;
+    CLI::App* monkeying =
+        app.add_subcommand("monkey", "Random input at the whole game; nothing may hang or go negative");
+    monkeying->add_option("--frames", monkey.frames, "How many frames")->check(CLI::PositiveNumber);
+    monkeying->add_option("--seed", monkey.seed, "Decides every action, and the game's own seeds");
+    monkeying->callback([&] { exitCode = runMonkey(monkey); });
+
     app.add_subcommand("bench", "Measures frames, screens and memory")->callback([&] {
         exitCode = runBench();
     });
