@@ -147,7 +147,7 @@ extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size < 2) return 0;
     const auto scene = static_cast<Scene>(data[0] % kSceneCount);
-    const std::size_t piece = data[1] % 64 + 1;
+    const std::size_t chunk = data[1] % 64 + 1;
     std::span<const std::uint8_t> bytes(data + 2, size - 2);
 
     if (scene != gScene || ++gInputsThisRun > kInputsPerRun || !inScene(scene)) {
@@ -161,7 +161,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FrameCutter cutter;
     int messages = 0;
     while (!bytes.empty() && !cutter.isBroken() && messages < kMostMessages) {
-        const std::size_t taken = std::min(piece, bytes.size());
+        const std::size_t taken = std::min(chunk, bytes.size());
         cutter.append(bytes.first(taken));
         bytes = bytes.subspan(taken);
         while (messages < kMostMessages) {
