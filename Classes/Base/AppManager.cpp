@@ -1,7 +1,5 @@
 #include "Base/AppManager.h"
 
-#include <ranges>
-
 #include "Base/DeviceHelper.h"
 #include "Base/Sound.h"
 #include "Base/Util.h"
@@ -104,7 +102,9 @@ void AppManager::onLoginGG(int status, const std::string& id, const std::string&
 
 void AppManager::backFromPlayToMenu() {
     const std::vector stack = screens();
-    for (BaseScreen* screen : stack | std::views::reverse | std::views::drop(1)) {
+    // Beneath the top one, nearest first.
+    for (std::size_t below = stack.size(); below > 1; --below) {
+        BaseScreen* screen = stack[below - 2];
         if (dynamic_cast<MenuScreen*>(screen)) break;
         finishScreen(screen);
     }

@@ -74,7 +74,8 @@ void ApplicationManager::finishScreen(BaseScreen* screen) {
 
 void ApplicationManager::finishOtherCurr() {
     const std::vector stack = screens_;
-    for (BaseScreen* screen : stack | std::views::reverse | std::views::drop(1)) finishScreen(screen);
+    // Beneath the top one, nearest first.
+    for (std::size_t below = stack.size(); below > 1; --below) finishScreen(stack[below - 2]);
 }
 
 void ApplicationManager::removeScreen(BaseScreen* screen) {

@@ -5,30 +5,13 @@
 #include "engine/render/TextureCache.h"
 
 using namespace engine;
-using namespace std::string_view_literals;
 
 namespace {
 
-// The asset build blanks the first bytes of each packed picture; these put them back.
-constexpr auto kPngHeader = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv;
-constexpr auto kJpegHeader = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\xFF\xDB"sv;
-static_assert(kPngHeader.size() == 16 && kJpegHeader.size() == 22);
-
-std::string_view headerOfType(int type) {
-    if (type == 1) return kPngHeader;
-    return type == 2 ? kJpegHeader : ""sv;
-}
-
 /// The picture's file; empty when the entry does not fit its container.
 std::string unpack(const DataResZip& entry) {
-    if (entry.containers.empty() || entry.offsets.empty() || entry.offsets[0] < 0 || entry.size < 0)
-        return {};
-    const auto offset = static_cast<std::size_t>(entry.offsets[0]);
-    const auto size = static_cast<std::size_t>(entry.size);
-    const std::string container = files().read(entry.containers[0]);
-    const std::string_view header = headerOfType(entry.headerType);
-    if (offset + size > container.size() || size < header.size()) return {};
-    return container.substr(offset, size).replace(0, header.size(), header);
+    return entry.containers.empty() ? std::string()
+                                    : Res::unpackPicture(entry, files().read(entry.containers[0]));
 }
 
 }  // namespace

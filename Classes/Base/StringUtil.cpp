@@ -78,10 +78,13 @@ void StringUtil::lower(std::string& text) {
 
 std::string StringUtil::replaceAll(std::string_view text, std::string_view pattern,
                                    std::string_view replacement) {
+    const auto sameLetter = [](char a, char b) { return toLower(a) == toLower(b); };
     std::string result;
-    while (const auto match = std::ranges::search(text, pattern, {}, toLower, toLower)) {
-        result.append(text.begin(), match.begin()).append(replacement);
-        text = {match.end(), text.end()};
+    while (!pattern.empty()) {
+        const auto match = std::search(text.begin(), text.end(), pattern.begin(), pattern.end(), sameLetter);
+        if (match == text.end()) break;
+        result.append(text.begin(), match).append(replacement);
+        text = {match + pattern.size(), text.end()};
     }
     return result.append(text);
 }

@@ -7,6 +7,8 @@
 #include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
 
+using namespace std::string_view_literals;
+
 namespace {
 
 constexpr char kDefaultTexts[] = "datar/dats126723.dat";
@@ -14,6 +16,16 @@ constexpr char kVietnameseTexts[] = "datar/datsvn126723.dat";
 constexpr char kPictureIndex[] = "datar/dat1534689.dat";
 constexpr std::size_t kTextFileLead = 4;
 constexpr std::size_t kLongestText = 9999;
+
+// The asset build blanks the first bytes of each packed picture; these put them back.
+constexpr auto kPngHeader = "\x89PNG\r\n\x1A\n\0\0\0\rIHDR"sv;
+constexpr auto kJpegHeader = "\xFF\xD8\xFF\xE0\0\x10JFIF\0\x01\x01\0\0\x01\0\x01\0\0\xFF\xDB"sv;
+static_assert(kPngHeader.size() == 16 && kJpegHeader.size() == 22);
+
+std::string_view headerOfType(int type) {
+    if (type == 1) return kPngHeader;
+    return type == 2 ? kJpegHeader : ""sv;
+}
 
 /// Walks through packed data. Reading past the end gives empty fields and sets `overran`.
 class PackCursor {
@@ -144,4 +156,13 @@ std::vector<DataResZip> Res::unpackPictureIndex(std::string_view data) {
         data.remove_prefix(std::min(recordLength, data.size()));
     }
     return index;
+}
+
+std::string Res::unpackPicture(const DataResZip& entry, std::string_view container) {
+    if (entry.offsets.empty() || entry.offsets[0] < 0 || entry.size < 0) return {};
+    const auto offset = static_cast<std::size_t>(entry.offsets[0]);
+    const auto size = static_cast<std::size_t>(entry.size);
+    const std::string_view header = headerOfType(entry.headerType);
+    if (offset + size > container.size() || size < header.size()) return {};
+    return std::string(container.substr(offset, size)).replace(0, header.size(), header);
 }

@@ -48,6 +48,8 @@ public:
     /// Each reads as many records as are sound.
     static std::vector<std::string> unpackTexts(std::string_view data);
     static std::vector<DataResZip> unpackPictureIndex(std::string_view data);
+    /// The picture's file, from the whole of its container; empty when the entry does not fit it.
+    static std::string unpackPicture(const DataResZip& entry, std::string_view container);
 
 private:
     Language language_ = Language::Default;

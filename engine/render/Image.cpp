@@ -28,10 +28,23 @@ std::optional<Image> ofSaneSize(unsigned width, unsigned height) {
     return Image{static_cast<int>(width), static_cast<int>(height)};
 }
 
+/// The decoder goes on reading past the end of the bytes, from what its buffer last held, and may never stop.
+/// So the chunks must lead, each of them whole, to the end chunk.
+bool hasWholeChunks(std::string_view bytes) {
+    constexpr std::size_t kChunkFrame = 12;  // the length, the type and the checksum
+    for (std::size_t at = kPngStart.size(); bytes.size() - at >= kChunkFrame;) {
+        const std::size_t length = bigEndian(bytes, at, 4);
+        if (length > bytes.size() - at - kChunkFrame) return false;
+        if (bytes.substr(at + 4, 4) == "IEND") return true;
+        at += kChunkFrame + length;
+    }
+    return false;
+}
+
 std::optional<Image> measureWholePng(std::string_view bytes) {
     constexpr std::size_t kWidthAt = 16;
     constexpr std::size_t kHeightAt = 20;
-    if (bytes.size() <= kHeightAt || bytes.rfind("IEND") == std::string_view::npos) return std::nullopt;
+    if (bytes.size() <= kHeightAt || !hasWholeChunks(bytes)) return std::nullopt;
     return ofSaneSize(bigEndian(bytes, kWidthAt, 4), bigEndian(bytes, kHeightAt, 4));
 }
 

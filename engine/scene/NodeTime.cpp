@@ -64,7 +64,7 @@ void Node::scheduleUpdate() {
 
 void Node::schedule(std::string_view key, float interval, std::function<void(float)> tick) {
     unschedule(key);
-    timers_.push_back(std::make_shared<Timer>(std::string(key), interval, std::move(tick)));
+    timers_.push_back(std::make_shared<Timer>(Timer{std::string(key), interval, std::move(tick)}));
     wake();
 }
 

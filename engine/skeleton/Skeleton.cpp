@@ -44,7 +44,7 @@ std::shared_ptr<const Skeleton::Asset> Skeleton::loadAsset(const std::string& js
     }
     Texture* sheet = textures().load(atlasPath.substr(0, atlasPath.rfind('/') + 1) + data->atlas.sheet);
     if (!sheet) log("skeleton: %s: its sheet cannot be read", atlasPath.c_str());
-    return asset = std::make_shared<Asset>(std::move(*data), sheet);
+    return asset = std::make_shared<Asset>(Asset{std::move(*data), sheet});
 }
 
 bool Skeleton::load(const std::string& jsonPath, const std::string& atlasPath, float scale) {

@@ -189,5 +189,29 @@ TEST_F(DrawingTest, PicturesLoadOnceAndACutOffFileIsRefused) {
     EXPECT_EQ(std::ranges::count(answers, nullptr), 1);
 }
 
+// Found by fuzzing: with a chunk that claimed more bytes than were left, the decoder read on from a stale
+// buffer and never returned, although the file did hold an end chunk further on.
+TEST_F(DrawingTest, APictureWhoseChunksDoNotLeadToItsEndIsRefused) {
+    ASSERT_TRUE(quarters(8).savePng(files().fullPath("whole.png")));
+    const std::string whole = files().read("whole.png");
+    constexpr std::size_t kAfterHeader = 33;
+    const auto withChunk = [&](std::string_view length, std::string_view type) {
+        return std::string(whole).insert(kAfterHeader, std::string(length).append(type));
+    };
+    const struct {
+        const char* problem;
+        std::string bytes;
+    } cases[] = {
+        {"runs past the end", withChunk(std::string_view("\0\0\x08\x06", 4), "bKGD")},
+        {"runs round the length", withChunk("\xFF\xFF\xFF\xF8", "bKGD")},
+        {"ends in the end chunk's checksum", whole.substr(0, whole.size() - 1)},
+    };
+    for (const auto& [problem, bytes] : cases) {
+        EXPECT_FALSE(Image::measure(bytes)) << problem;
+        EXPECT_FALSE(Image::decode(bytes)) << problem;
+    }
+    EXPECT_TRUE(Image::decode(whole));
+}
+
 }  // namespace
 }  // namespace engine

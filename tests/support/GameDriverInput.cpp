@@ -86,7 +86,7 @@ void GameDriver::tapPicture(Pic picture, std::size_t nth) {
 void GameDriver::tapMatch(std::vector<Node*> matches, std::size_t nth, const std::string& wanted) {
     if (nth >= matches.size()) fail(format("found %zu of %s to tap", matches.size(), wanted.c_str()));
     const std::vector<MenuItem*> live = buttons();
-    std::ranges::stable_partition(
-        matches, [&](Node* node) { return std::ranges::count(live, buttonAround(node)) > 0; });
+    std::stable_partition(matches.begin(), matches.end(),
+                          [&](Node* node) { return std::ranges::count(live, buttonAround(node)) > 0; });
     tapNode(matches[nth]);
 }
