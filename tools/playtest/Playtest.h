@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Base/DesignSpace.h"
 #include "engine/core/Random.h"
@@ -44,5 +45,12 @@ struct TourOptions {
 /// Saves a picture of every screen, tab and popup.
 int photographTour(const TourOptions& options);
 
+struct BenchOptions {
+    /// The parts to measure, out of tour, start, screens, battle and battles; none: all of them.
+    std::vector<std::string> only;
+    /// Set in the children that the bench starts: "bare" or "game", to be shown and weighed alone.
+    std::string startAlone;
+};
+
 /// Times frames and screens against what the machine can do at all, and weighs the memory.
-int runBench();
+int runBench(const BenchOptions& options);
