@@ -50,8 +50,9 @@ void BaseHero::init(Side side, bool isBoss) {
     // Heroes are drawn facing right and bosses left, unless their look says otherwise.
     const bool drawnFacingRight = isBoss == look_.flip;
     if (drawnFacingRight != (side == Side::Left)) setScaleX(-1);
+}
 
-    // One of each is made now, so that the first strike does not stop to decode a picture.
+void BaseHero::prepareStrikes() {
     for (const auto* list : {&look_.normalAttack, &look_.specialAttack}) {
         for (const FireNode& step : *list) {
             if (step.bullet) getbulletWithAni(*step.bullet);
