@@ -26,6 +26,7 @@
 #include "engine/render/GlWindow.h"
 #include "engine/scene/Director.h"
 #include "support/BattleBot.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -303,9 +304,10 @@ int showBareWindow() {
 }
 
 /// The game as a player starts it, up to its first frame on the screen.
-int showGame() {
+int showGame(const std::string& dataFolder) {
     GameDriver game;
     game.setup.draws = true;
+    game.setup.dataFolder = dataFolder;
     game.boot();
     game.launch();
     game.step();
@@ -320,7 +322,7 @@ struct Start {
 };
 
 /// Runs this program anew as `bench --start-alone what`, from before it is spawned until it has drawn.
-Start timeStart(const std::string& what) {
+Start timeStart(const std::string& what, const std::string& dataFolder) {
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0) throw std::runtime_error("no pipe for a child");
     posix_spawn_file_actions_t actions;
@@ -331,7 +333,10 @@ Start timeStart(const std::string& what) {
     std::string command = "bench";
     std::string option = "--start-alone";
     std::string mode = what;
-    std::array<char*, 5> arguments = {self.data(), command.data(), option.data(), mode.data(), nullptr};
+    std::string folderOption = "--data-folder";
+    std::string folder = dataFolder;
+    std::array<char*, 7> arguments = {self.data(),         command.data(), option.data(), mode.data(),
+                                      folderOption.data(), folder.data(),  nullptr};
 
     pid_t child = 0;
     const auto began = Clock::now();
@@ -354,17 +359,25 @@ Start timeStart(const std::string& what) {
     return {took, std::stod(answer)};
 }
 
-/// Each in turn, a few times over, so that both meet the same load on the machine.
+/// Each in turn, a few times over, so that both meet the same load on the machine. The game starts as it
+/// does for a returning player, with the save that a first start has made; that first round, which also
+/// brings the files into the system's cache, is not counted.
 void measureStarts(Report& report) {
-    constexpr int kRounds = 5;
+    constexpr int kRounds = 7;
+    const TempFolder data;
     Samples bareTimes;
     Samples bareMemory;
     Samples gameTimes;
-    for (int round = 0; round < kRounds; ++round) {
-        const Start bare = timeStart("bare");
+    for (int round = -1; round < kRounds; ++round) {
+        // Turn about, so that neither always follows the other.
+        const bool bareFirst = round % 2 == 0;
+        const Start first = timeStart(bareFirst ? "bare" : "game", data.path());
+        const Start second = timeStart(bareFirst ? "game" : "bare", data.path());
+        if (round < 0) continue;
+        const Start& bare = bareFirst ? first : second;
         bareTimes.push_back(bare.milliseconds);
         bareMemory.push_back(bare.peakMegabytes);
-        gameTimes.push_back(timeStart("game").milliseconds);
+        gameTimes.push_back((bareFirst ? second : first).milliseconds);
     }
     report.add("bare_start_ms", percentile(bareTimes, 50));
     report.add("bare_peak_mb", percentile(bareMemory, 50));
@@ -404,7 +417,7 @@ void judge(Report& report) {
 
 int runBench(const BenchOptions& options) {
     if (options.startAlone == "bare") return showBareWindow();
-    if (options.startAlone == "game") return showGame();
+    if (options.startAlone == "game") return showGame(options.dataFolder);
     const auto wanted = [&](const char* part) {
         return options.only.empty() || std::ranges::find(options.only, part) != options.only.end();
     };

@@ -50,6 +50,8 @@ struct BenchOptions {
     std::vector<std::string> only;
     /// Set in the children that the bench starts: "bare" or "game", to be shown and weighed alone.
     std::string startAlone;
+    /// The game's data folder in such a child.
+    std::string dataFolder;
 };
 
 /// Times frames and screens against what the machine can do at all, and weighs the memory.

@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
     benching->add_option("--start-alone", bench.startAlone)
         ->check(CLI::IsMember({"bare", "game"}))
         ->group("");
+    benching->add_option("--data-folder", bench.dataFolder)->group("");
     benching->callback([&] { exitCode = runBench(bench); });
 
     try {
