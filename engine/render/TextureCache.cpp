@@ -29,6 +29,10 @@ Texture* TextureCache::load(const std::string& path) {
     return image ? add(path, std::move(*image)) : nullptr;
 }
 
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->holderCount() == 1; });
+}
+
 void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {
     if (Texture* texture = find(path)) return done(texture);
     Load& load = loads_[path];

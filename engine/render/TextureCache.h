@@ -24,6 +24,8 @@ public:
     void loadAsync(const std::string& path, std::function<void(Texture*)> done);
     /// Whatever still shows the texture keeps it.
     void remove(const std::string& key) { textures_.erase(key); }
+    /// Lets go of every texture that nothing else holds. Each is read again when it is next asked for.
+    void removeUnused();
 
     /// A run that draws nothing needs only the pictures' sizes.
     void setKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
