@@ -55,9 +55,11 @@ void BaseHero::init(Side side, bool isBoss) {
 void BaseHero::prepareStrikes() {
     for (const auto* list : {&look_.normalAttack, &look_.specialAttack}) {
         for (const FireNode& step : *list) {
-            if (step.bullet) getbulletWithAni(*step.bullet);
-            if (step.bullet && step.bullet->skill) getSkillWithAni(*step.bullet->skill);
-            if (step.skill) getSkillWithAni(*step.skill);
+            if (step.bullet) {
+                if (Texture* picture = getbulletWithAni(*step.bullet)->frame().texture) picture->prepare();
+            }
+            if (step.bullet && step.bullet->skill) getSkillWithAni(*step.bullet->skill)->preparePicture();
+            if (step.skill) getSkillWithAni(*step.skill)->preparePicture();
         }
     }
 }
