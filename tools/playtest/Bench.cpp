@@ -127,9 +127,9 @@ private:
     std::vector<Target> targets_;
 };
 
-/// What this machine needs for three see-through pictures that each fill the screen.
-double measureFloor() {
-    constexpr int kFrames = 200;
+/// What this machine needs for three see-through pictures that each fill the screen, added to `frames`.
+void measureFloor(Samples& frames) {
+    constexpr int kFrames = 100;
     GameDriver game;
     game.setup.draws = true;
     game.launch();
@@ -139,9 +139,8 @@ double measureFloor() {
                                          static_cast<int>(kDesignSize.height), {60, 40, 90, 128});
         director().scene()->add(make<Sprite>(make<Texture>(veil)), kDesignSize.centre());
     }
-    Samples frames;
-    while (frames.size() < kFrames) frames.push_back(millisecondsOf([&] { drawAndWait(game); }));
-    return percentile(frames, 50);
+    for (int frame = 0; frame < kFrames; ++frame)
+        frames.push_back(millisecondsOf([&] { drawAndWait(game); }));
 }
 
 /// Only the frames in which the board is at work count.
@@ -360,25 +359,31 @@ Start timeStart(const std::string& what, const std::string& dataFolder) {
 }
 
 /// Each in turn, a few times over, so that both meet the same load on the machine. The game starts as it
-/// does for a returning player, with the save that a first start has made; that first round, which also
-/// brings the files into the system's cache, is not counted.
+/// does for a returning player, with the save that a first start has made; that first start, which also
+/// brings the files into the system's cache, is reported apart.
 void measureStarts(Report& report) {
     constexpr int kRounds = 7;
     const TempFolder data;
     Samples bareTimes;
     Samples bareMemory;
     Samples gameTimes;
+    double firstStart = 0;
     for (int round = -1; round < kRounds; ++round) {
         // Turn about, so that neither always follows the other.
         const bool bareFirst = round % 2 == 0;
         const Start first = timeStart(bareFirst ? "bare" : "game", data.path());
         const Start second = timeStart(bareFirst ? "game" : "bare", data.path());
-        if (round < 0) continue;
         const Start& bare = bareFirst ? first : second;
+        const Start& game = bareFirst ? second : first;
+        if (round < 0) {
+            firstStart = game.milliseconds;
+            continue;
+        }
         bareTimes.push_back(bare.milliseconds);
         bareMemory.push_back(bare.peakMegabytes);
-        gameTimes.push_back((bareFirst ? second : first).milliseconds);
+        gameTimes.push_back(game.milliseconds);
     }
+    report.add("first_start_ms", firstStart);
     report.add("bare_start_ms", percentile(bareTimes, 50));
     report.add("bare_peak_mb", percentile(bareMemory, 50));
     report.add("start_ms", percentile(gameTimes, 50));
@@ -425,9 +430,15 @@ int runBench(const BenchOptions& options) {
     // The peak is the process's, so it is read before anything else has had its turn.
     if (wanted("tour")) measureTourMemory(report);
     if (wanted("start")) measureStarts(report);
+    // The floor is taken between the timings that are held against it, so that a change in the machine's
+    // load during the run weighs on both alike.
+    Samples floor;
+    measureFloor(floor);
     if (wanted("screens")) measureFirstVisits(report);
+    measureFloor(floor);
     if (wanted("battle")) measureBusyBattle(report);
-    report.add("floor_ms", measureFloor());
+    measureFloor(floor);
+    report.add("floor_ms", percentile(floor, 50));
     if (wanted("battles")) measureManyBattles(report);
     judge(report);
     report.print();
