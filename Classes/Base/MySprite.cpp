@@ -25,10 +25,10 @@ std::string unpack(const DataResZip& entry) {
         return {};
     const auto offset = static_cast<std::size_t>(entry.offsets[0]);
     const auto size = static_cast<std::size_t>(entry.size);
-    const std::string container = files().read(entry.containers[0]);
     const std::string_view header = headerOfType(entry.headerType);
-    if (offset + size > container.size() || size < header.size()) return {};
-    return container.substr(offset, size).replace(0, header.size(), header);
+    std::string picture = files().read(entry.containers[0], offset, size);
+    if (picture.empty() || size < header.size()) return {};
+    return picture.replace(0, header.size(), header);
 }
 
 }  // namespace
