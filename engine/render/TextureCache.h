@@ -19,7 +19,7 @@ public:
     /// The same from the bytes of a picture file, which are decoded when the picture is first shown. A run
     /// that draws nothing only reads their header.
     Texture* addEncoded(const std::string& key, std::string_view bytes);
-    /// Loads a picture file, an asset or a full path, which is also its key.
+    /// Loads a picture file, an asset or a full path, which is also its key, as `addEncoded` does.
     Texture* load(const std::string& path);
     /// Decodes on another thread and answers on the game thread, at once when the texture is already here.
     void loadAsync(const std::string& path, std::function<void(Texture*)> done);
