@@ -6,7 +6,9 @@
 #include "Base/DesignSpace.h"
 #include "Base/Toast.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/Skeleton.h"
 
 using namespace engine;
 using Entrance = BaseScreen::Entrance;
@@ -30,6 +32,11 @@ ApplicationManager::~ApplicationManager() {
 }
 
 void ApplicationManager::update(float dt) {
+    // The layer that left in the last frame has been freed since, so what only it showed can go too.
+    if (std::exchange(layerLeft_, false)) {
+        Skeleton::forgetUnusedAssets();
+        textures().removeUnused();
+    }
     if (isSliding()) inTurn([this, dt] { stepSlides(dt); });
     if (current_) current_->onUpdate(dt);
 }
@@ -175,6 +182,7 @@ void ApplicationManager::endDeparture(BaseScreen* screen) {
     if (slide.finishesScreen && screen->slides_) log("endAniFinish");
     removeChild(screen->getLayer());
     screen->setLayer(nullptr);
+    layerLeft_ = true;
     if (slide.finishesScreen) screen->onDestroy();
 }
 

@@ -113,6 +113,8 @@ private:
     std::vector<engine::Ref<BaseScreen>> screens_;
     std::optional<Slide> arrival_;
     std::vector<Slide> departures_;
+    /// A screen's layer has been taken down in this frame.
+    bool layerLeft_ = false;
     /// The first is the change being made.
     std::deque<std::function<void()>> changes_;
 

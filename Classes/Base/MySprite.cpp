@@ -10,8 +10,10 @@ namespace {
 
 /// The picture's file; empty when the entry does not fit its container.
 std::string unpack(const DataResZip& entry) {
-    return entry.containers.empty() ? std::string()
-                                    : Res::unpackPicture(entry, files().read(entry.containers[0]));
+    const auto span = Res::pictureSpan(entry);
+    // Only the picture's own bytes are read, not the whole container.
+    return span ? Res::restorePicture(entry, files().read(entry.containers[0], span->first, span->second))
+                : std::string();
 }
 
 }  // namespace

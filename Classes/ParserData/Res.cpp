@@ -158,11 +158,21 @@ std::vector<DataResZip> Res::unpackPictureIndex(std::string_view data) {
     return index;
 }
 
-std::string Res::unpackPicture(const DataResZip& entry, std::string_view container) {
-    if (entry.offsets.empty() || entry.offsets[0] < 0 || entry.size < 0) return {};
-    const auto offset = static_cast<std::size_t>(entry.offsets[0]);
-    const auto size = static_cast<std::size_t>(entry.size);
+std::optional<std::pair<std::size_t, std::size_t>> Res::pictureSpan(const DataResZip& entry) {
+    if (entry.containers.empty() || entry.offsets.empty() || entry.offsets[0] < 0 || entry.size < 0)
+        return {};
+    return std::pair(static_cast<std::size_t>(entry.offsets[0]), static_cast<std::size_t>(entry.size));
+}
+
+std::string Res::restorePicture(const DataResZip& entry, std::string bytes) {
     const std::string_view header = headerOfType(entry.headerType);
-    if (offset + size > container.size() || size < header.size()) return {};
-    return std::string(container.substr(offset, size)).replace(0, header.size(), header);
+    const auto span = pictureSpan(entry);
+    if (!span || bytes.size() != span->second || bytes.size() < header.size()) return {};
+    return bytes.replace(0, header.size(), header);
+}
+
+std::string Res::unpackPicture(const DataResZip& entry, std::string_view container) {
+    const auto span = pictureSpan(entry);
+    if (!span || span->first > container.size() || span->second > container.size() - span->first) return {};
+    return restorePicture(entry, std::string(container.substr(span->first, span->second)));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "ParserData/ResIds.h"
@@ -48,7 +51,11 @@ public:
     /// Each reads as many records as are sound.
     static std::vector<std::string> unpackTexts(std::string_view data);
     static std::vector<DataResZip> unpackPictureIndex(std::string_view data);
-    /// The picture's file, from the whole of its container; empty when the entry does not fit it.
+    /// Where the picture's bytes lie in its container, as offset and size; nothing for an entry without them.
+    static std::optional<std::pair<std::size_t, std::size_t>> pictureSpan(const DataResZip& entry);
+    /// The picture's file, from the bytes of its span; empty when they do not fit the entry.
+    static std::string restorePicture(const DataResZip& entry, std::string bytes);
+    /// The same, from the whole of its container.
     static std::string unpackPicture(const DataResZip& entry, std::string_view container);
 
 private:

@@ -93,6 +93,7 @@ BaseHero* PlayScreen::addFighter(Side side, bool isBoss, int index) {
     const UIHeroConfig& look = isBoss ? game.bossLook(index) : game.heroLook(index);
 
     BaseHero* fighter = Util::reScaleSprite(BaseHero::createHero(side, isBoss, index, look.scale));
+    fighter->prepareStrikes();
     fighter->add(MySprite::create(Pic::FighterShadow), {look.shadowX, look.shadowY}, -1);
     fighter->setFireCb(
         [this, side](FireReport report, const Strike& strike) { onFireReport(side, report, strike); });

@@ -19,6 +19,9 @@ public:
     /// How many objects exist, for finding leaks.
     static std::size_t liveCount();
 
+    /// How many `Ref`s hold it.
+    int holderCount() const { return holders_; }
+
 protected:
     RefCounted();
 

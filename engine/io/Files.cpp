@@ -60,6 +60,20 @@ std::string Files::read(std::string_view path) const {
     return bytes;
 }
 
+std::string Files::read(std::string_view path, std::size_t offset, std::size_t size) const {
+    const std::string file = fullPath(path);
+    std::error_code error;
+    const std::uintmax_t whole = std::filesystem::file_size(file, error);
+    if (error || offset > whole || size > whole - offset) return {};
+    std::string bytes(size, '\0');
+    std::ifstream stream(file, std::ios::binary);
+    if (!stream.seekg(static_cast<std::streamoff>(offset)) ||
+        !stream.read(bytes.data(), static_cast<std::streamsize>(size))) {
+        return {};
+    }
+    return bytes;
+}
+
 bool Files::write(std::string_view path, std::string_view bytes) const {
     const std::filesystem::path file = fullPath(path);
     std::string draft = file.parent_path() / kDraftPattern;

@@ -20,6 +20,8 @@ public:
     bool exists(std::string_view path) const;
     /// The file's bytes; empty when it is missing or unreadable.
     std::string read(std::string_view path) const;
+    /// `size` of them from `offset` on; empty unless the file holds them all.
+    std::string read(std::string_view path, std::size_t offset, std::size_t size) const;
     /// Replaces the file in one step, so that a reader finds the old bytes or the new, never a part.
     bool write(std::string_view path, std::string_view bytes) const;
     /// Makes the folder and its parents; true when it is there afterwards.

@@ -8,6 +8,9 @@ namespace engine {
 
 Texture::Texture(Image image, Use use) : image_(std::move(image)), use_(use) {}
 
+Texture::Texture(const Image& measured, std::string encoded)
+    : image_{measured.width, measured.height}, encoded_(std::move(encoded)), use_(Use::Fixed) {}
+
 Texture::~Texture() {
     if (device_) device_->destroyTexture(handle_);
 }
@@ -20,7 +23,18 @@ void Texture::patch(int x, int y, const Image& piece) {
     staleTo_ = std::max(staleTo_, y + piece.height);
 }
 
+void Texture::prepare() {
+    if (encoded_.empty()) return;
+    std::optional<Image> decoded = Image::decode(std::exchange(encoded_, {}));
+    if (decoded && decoded->width == image_.width && decoded->height == image_.height) {
+        image_ = std::move(*decoded);
+    } else {
+        image_ = Image::filled(image_.width, image_.height);
+    }
+}
+
 unsigned Texture::handle(RenderDevice& device) {
+    prepare();
     if (!device_) {
         device_ = &device;
         handle_ = device.createTexture(image_);
@@ -33,6 +47,7 @@ unsigned Texture::handle(RenderDevice& device) {
 }
 
 void Texture::dropPixels() {
+    encoded_ = std::string();
     image_.pixels = std::vector<Color>();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Image.h"
@@ -14,10 +16,17 @@ public:
     enum class Use { Fixed, Patchable };
 
     explicit Texture(Image image, Use use = Use::Fixed);
+    /// A picture file that is decoded only when it is first shown, or prepared. `measured` holds its size.
+    Texture(const Image& measured, std::string encoded);
     ~Texture() override;
 
     Size size() const { return {image_.width, image_.height}; }
-    bool opaque() const { return image_.opaque; }
+    bool opaque() {
+        prepare();
+        return image_.opaque;
+    }
+    /// Decodes the picture now rather than at its first showing. One that cannot be decoded shows nothing.
+    void prepare();
 
     /// Copies `piece` in, its upper-left corner at (x, y). Only for a patchable texture.
     void patch(int x, int y, const Image& piece);
@@ -29,6 +38,7 @@ public:
 
 private:
     Image image_;
+    std::string encoded_;  // until it is decoded
     Use use_;
     RenderDevice* device_ = nullptr;
     unsigned handle_ = 0;

@@ -19,14 +19,20 @@ Texture* TextureCache::add(const std::string& key, Image image) {
 }
 
 Texture* TextureCache::addEncoded(const std::string& key, std::string_view bytes) {
-    std::optional<Image> image = keepsPixels_ ? Image::decode(bytes) : Image::measure(bytes);
-    return image ? add(key, std::move(*image)) : nullptr;
+    if (Texture* texture = find(key)) return texture;
+    std::optional<Image> measured = Image::measure(bytes);
+    if (!measured) return nullptr;
+    if (!keepsPixels_) return add(key, std::move(*measured));
+    return textures_[key] = make<Texture>(*measured, std::string(bytes));
 }
 
 Texture* TextureCache::load(const std::string& path) {
     if (Texture* texture = find(path)) return texture;
-    std::optional<Image> image = Image::decode(files().read(path));
-    return image ? add(path, std::move(*image)) : nullptr;
+    return addEncoded(path, files().read(path));
+}
+
+void TextureCache::removeUnused() {
+    std::erase_if(textures_, [](const auto& entry) { return entry.second->holderCount() == 1; });
 }
 
 void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {

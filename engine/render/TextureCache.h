@@ -16,14 +16,17 @@ public:
     Texture* find(std::string_view key) const;
     /// A texture already under `key` stays, and is the answer.
     Texture* add(const std::string& key, Image image);
-    /// The same from the bytes of a picture file. A run that draws nothing only reads their header.
+    /// The same from the bytes of a picture file, which are decoded when the picture is first shown. A run
+    /// that draws nothing only reads their header.
     Texture* addEncoded(const std::string& key, std::string_view bytes);
-    /// Loads a picture file, an asset or a full path, which is also its key.
+    /// Loads a picture file, an asset or a full path, which is also its key, as `addEncoded` does.
     Texture* load(const std::string& path);
     /// Decodes on another thread and answers on the game thread, at once when the texture is already here.
     void loadAsync(const std::string& path, std::function<void(Texture*)> done);
     /// Whatever still shows the texture keeps it.
     void remove(const std::string& key) { textures_.erase(key); }
+    /// Lets go of every texture that nothing else holds. Each is read again when it is next asked for.
+    void removeUnused();
 
     /// A run that draws nothing needs only the pictures' sizes.
     void setKeepsPixels(bool keeps) { keepsPixels_ = keeps; }

@@ -29,8 +29,7 @@ Skeleton::Skeleton() {
 
 std::shared_ptr<const Skeleton::Asset> Skeleton::loadAsset(const std::string& jsonPath,
                                                            const std::string& atlasPath) {
-    using Cache = std::map<std::pair<std::string, std::string>, std::shared_ptr<const Asset>>;
-    std::shared_ptr<const Asset>& asset = perRun<Cache>()[{jsonPath, atlasPath}];
+    std::shared_ptr<const Asset>& asset = perRun<AssetCache>()[{jsonPath, atlasPath}];
     if (asset) return asset;
 
     std::string error;
@@ -45,6 +44,10 @@ std::shared_ptr<const Skeleton::Asset> Skeleton::loadAsset(const std::string& js
     Texture* sheet = textures().load(atlasPath.substr(0, atlasPath.rfind('/') + 1) + data->atlas.sheet);
     if (!sheet) log("skeleton: %s: its sheet cannot be read", atlasPath.c_str());
     return asset = std::make_shared<Asset>(Asset{std::move(*data), sheet});
+}
+
+void Skeleton::forgetUnusedAssets() {
+    std::erase_if(perRun<AssetCache>(), [](const auto& entry) { return entry.second.use_count() <= 1; });
 }
 
 bool Skeleton::load(const std::string& jsonPath, const std::string& atlasPath, float scale) {

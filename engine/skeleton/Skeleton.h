@@ -40,8 +40,11 @@ class Skeleton : public Node {
 public:
     Skeleton();
 
-    /// Reads the two files, once a run, and bakes `scale` in. False, with a log line, leaves it empty.
+    /// Reads the two files, once for all the skeletons that show them at a time, and bakes `scale` in. False,
+    /// with a log line, leaves it empty.
     bool load(const std::string& jsonPath, const std::string& atlasPath, float scale);
+    /// Forgets the files that no skeleton shows any more, and lets go of their pictures.
+    static void forgetUnusedAssets();
     /// Null while it is empty.
     const SkeletonData* data() const;
 
@@ -60,6 +63,7 @@ protected:
 
 private:
     struct Asset;
+    using AssetCache = std::map<std::pair<std::string, std::string>, std::shared_ptr<const Asset>>;
     struct Track {
         TrackEntry entry;
         std::deque<TrackEntry> queue;

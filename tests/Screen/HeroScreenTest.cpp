@@ -2,9 +2,12 @@
 
 #include "Screen/HeroScreenTest.h"
 
+#include "ParserData/Res.h"
 #include "Play/Fighters/BaseHero.h"
 #include "Screen/MenuScreen.h"
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
+#include "support/BattleBot.h"
 
 using namespace engine;
 using namespace journey;
@@ -169,4 +172,48 @@ TEST_F(HeroScreenTest, ANewCelebrationReplacesTheOldSparklesAndMayBeLeftAtAnyTim
     game.pressBack();
     game.run(20);
     EXPECT_TRUE(game.isOn<MenuScreen>());
+}
+
+namespace {
+
+/// The pictures of every bullet and skill that the hero's attacks show.
+std::vector<std::string> strikePictures(const UIHeroConfig& look) {
+    std::vector<std::string> paths;
+    const auto note = [&](const auto& config) {
+        if (config) paths.push_back(Res::getImg(config->picture));
+    };
+    for (const auto* list : {&look.normalAttack, &look.specialAttack}) {
+        for (const FireNode& step : *list) {
+            if (step.skill) note(step.skill->config);
+            if (step.bullet) note(step.bullet->config);
+            if (step.bullet && step.bullet->skill) note(step.bullet->skill->config);
+        }
+    }
+    return paths;
+}
+
+}  // namespace
+
+TEST_F(HeroScreenTest, OnlyAFighterInBattlePreparesItsStrikesAndLeavingLetsThePicturesGo) {
+    const auto loaded = [](const std::string& path) { return textures().find(path) != nullptr; };
+    const std::string sheet = "conf/spine/hero/h1/acher.png";
+    open();
+    const std::vector<std::string> strikes = strikePictures(model().heroLook(0));
+    ASSERT_FALSE(strikes.empty());
+    EXPECT_TRUE(loaded(sheet));
+    EXPECT_TRUE(std::ranges::none_of(strikes, loaded));
+
+    game.pressBack();
+    game.settle();
+    game.step();
+    ASSERT_TRUE(game.isOn<MenuScreen>());
+    EXPECT_FALSE(loaded(sheet));
+
+    enter();
+    EXPECT_TRUE(loaded(sheet));
+    EXPECT_NE(game.visible<BaseHero>().at(0)->data(), nullptr);
+    game.pressBack();
+    game.settle();
+    BattleBot(game).enter(0);
+    EXPECT_TRUE(std::ranges::all_of(strikes, loaded));
 }

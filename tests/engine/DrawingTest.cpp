@@ -213,5 +213,25 @@ TEST_F(DrawingTest, APictureWhoseChunksDoNotLeadToItsEndIsRefused) {
     EXPECT_TRUE(Image::decode(whole));
 }
 
+TEST_F(DrawingTest, APictureFileShowsWhenDrawnAndOneDamagedWithinShowsNothing) {
+    ASSERT_TRUE(quarters(40).savePng(files().fullPath("whole.png")));
+    const std::string bytes = files().read("whole.png");
+    std::string damaged = bytes;
+    std::fill(damaged.begin() + 60, damaged.end() - 20, '\x5a');
+
+    Texture* whole = textures().load("whole.png");
+    Texture* broken = textures().addEncoded("damaged.png", damaged);
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(whole->size(), Size(40, 40));
+    EXPECT_EQ(broken->size(), Size(40, 40));
+    scene()->add(make<Sprite>(whole), {25, 50});
+    scene()->add(make<Sprite>(broken), {75, 50});
+    shoot();
+    EXPECT_EQ(pixel(15, 60), kRed);
+    EXPECT_EQ(pixel(35, 40), kYellow);
+    EXPECT_EQ(pixel(65, 60), kBlack);
+    EXPECT_EQ(pixel(85, 40), kBlack);
+}
+
 }  // namespace
 }  // namespace engine

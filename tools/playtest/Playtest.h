@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Base/DesignSpace.h"
 #include "engine/core/Random.h"
@@ -56,5 +57,14 @@ struct MonkeyOptions {
 /// negative balance, on a screen or battle with no way on, and on anything the driver throws.
 int runMonkey(const MonkeyOptions& options);
 
+struct BenchOptions {
+    /// The parts to measure, out of tour, start, screens, battle and battles; none: all of them.
+    std::vector<std::string> only;
+    /// Set in the children that the bench starts: "bare" or "game", to be shown and weighed alone.
+    std::string startAlone;
+    /// The game's data folder in such a child.
+    std::string dataFolder;
+};
+
 /// Times frames and screens against what the machine can do at all, and weighs the memory.
-int runBench();
+int runBench(const BenchOptions& options);

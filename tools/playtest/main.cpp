@@ -49,9 +49,15 @@ int main(int argc, char** argv) {
     monkeying->add_option("--seed", monkey.seed, "Decides every action, and the game's own seeds");
     monkeying->callback([&] { exitCode = runMonkey(monkey); });
 
-    app.add_subcommand("bench", "Measures frames, screens and memory")->callback([&] {
-        exitCode = runBench();
-    });
+    BenchOptions bench;
+    CLI::App* benching = app.add_subcommand("bench", "Measures frames, screens and memory");
+    benching->add_option("--only", bench.only, "Measures only these parts, and the floor")
+        ->check(CLI::IsMember({"tour", "start", "screens", "battle", "battles"}));
+    benching->add_option("--start-alone", bench.startAlone)
+        ->check(CLI::IsMember({"bare", "game"}))
+        ->group("");
+    benching->add_option("--data-folder", bench.dataFolder)->group("");
+    benching->callback([&] { exitCode = runBench(bench); });
 
     try {
         app.parse(argc, argv);

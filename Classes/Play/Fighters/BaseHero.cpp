@@ -50,13 +50,16 @@ void BaseHero::init(Side side, bool isBoss) {
     // Heroes are drawn facing right and bosses left, unless their look says otherwise.
     const bool drawnFacingRight = isBoss == look_.flip;
     if (drawnFacingRight != (side == Side::Left)) setScaleX(-1);
+}
 
-    // One of each is made now, so that the first strike does not stop to decode a picture.
+void BaseHero::prepareStrikes() {
     for (const auto* list : {&look_.normalAttack, &look_.specialAttack}) {
         for (const FireNode& step : *list) {
-            if (step.bullet) getbulletWithAni(*step.bullet);
-            if (step.bullet && step.bullet->skill) getSkillWithAni(*step.bullet->skill);
-            if (step.skill) getSkillWithAni(*step.skill);
+            if (step.bullet) {
+                if (Texture* picture = getbulletWithAni(*step.bullet)->frame().texture) picture->prepare();
+            }
+            if (step.bullet && step.bullet->skill) getSkillWithAni(*step.bullet->skill)->preparePicture();
+            if (step.skill) getSkillWithAni(*step.skill)->preparePicture();
         }
     }
 }

@@ -107,6 +107,10 @@ void SkillHero::init(int skillId) {
     setScale(config.scale);
 }
 
+void SkillHero::preparePicture() {
+    if (!frames_.empty() && frames_.front().texture) frames_.front().texture->prepare();
+}
+
 void SkillHero::runskill() {
     if (!frames_.empty()) setFrame(frames_.front());
     runAction(act::sequence({act::animate(frames_, frameSeconds_), act::removeSelf()}));

@@ -46,6 +46,8 @@ public:
     bool isFree() const { return parent() == nullptr; }
     /// Plays once, then leaves its parent.
     void runskill();
+    /// Decodes its picture now, so that its first showing does not wait for that.
+    void preparePicture();
 
 private:
     float frameSeconds_ = 0;
