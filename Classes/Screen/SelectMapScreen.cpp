@@ -63,12 +63,17 @@ void SelectMapScreen::onCreateLayer(BaseLayer* /*layer*/) {
     firstFrame_ = true;
 }
 
-void SelectMapScreen::addTutorialButton() {
-    auto* button = ui::anchored(ui::button(Pic::TutorialButton, [this] { tutorial(); }), anchor::kBottomLeft);
+Node* SelectMapScreen::tutorialFace() {
+    Sprite* face = ui::picture(Pic::TutorialButton);
     Label* caption =
-        button->add(ui::label(Txt::Tutorial, 30, {.color = {251, 230, 125}}), {button->width() / 2, 0});
+        face->add(ui::label(Txt::Tutorial, 30, {.color = {251, 230, 125}}), {face->width() / 2, 0});
     // Heavier than elsewhere, as the sands that scroll by behind it are of nearly its colour.
     caption->setOutline(ui::kOutline, 2.5F);
+    return face;
+}
+
+void SelectMapScreen::addTutorialButton() {
+    auto* button = ui::anchored(ui::button(tutorialFace(), [this] { tutorial(); }), anchor::kBottomLeft);
     header()->add(Util::reScaleSprite(button), {50, 60});
 }
 

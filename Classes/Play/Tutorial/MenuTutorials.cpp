@@ -40,7 +40,7 @@ void WelcomeTutorial::tell(std::size_t page) {
 }
 
 void MapTutorial::setUp() {
-    addButton(ui::picture(Pic::TutorialButton), {113, 118}, [this] { startBattle(); });
+    addButton(SelectMapScreen::tutorialFace(), {113, 118}, [this] { startBattle(); });
     textBox()->setY(kBoxHigh);
     say(Txt::GuideTapTutorial, [this] { anibutton(button()->position(), kRingScale); });
 }
