@@ -14,7 +14,8 @@ using namespace testing;
 
 namespace {
 
-const std::string kProgram = CORVATIDE_BUILD_DIR "/corvatide";
+/// As a shell command, behind the emulator where the tests run in one.
+const std::string kProgram = CORVATIDE_PROGRAM;
 
 /// Runs the real program, as a player's shell would.
 class ProgramTest : public Test {
