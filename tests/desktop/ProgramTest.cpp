@@ -14,8 +14,10 @@ using namespace testing;
 
 namespace {
 
-/// As a shell command, behind the emulator where the tests run in one.
-const std::string kProgram = CORVATIDE_PROGRAM;
+const std::string kProgramFile = CORVATIDE_BUILD_DIR "/corvatide";
+/// What goes before a program in a shell command: the emulator, where the tests run in one.
+const std::string kRun = *CORVATIDE_EMULATOR ? CORVATIDE_EMULATOR " " : "";
+const std::string kProgram = kRun + kProgramFile;
 
 /// Runs the real program, as a player's shell would.
 class ProgramTest : public Test {
@@ -63,7 +65,7 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneLineAndAFailingStatus) {
         {kProgram + " --data-dir taken", "in use by another copy"},
         {"env -u SDL_VIDEODRIVER " + kProgram, "no display"},
         {"env -u SDL_VIDEODRIVER DISPLAY=:64999 " + kProgram, "no display"},
-        {"cp " + kProgram + " . && ./corvatide", "assets are missing"},
+        {"cp " + kProgramFile + " . && " + kRun + "./corvatide", "assets are missing"},
     };
     for (const auto& [command, reason] : cases) {
         const Outcome outcome = shell(command);
