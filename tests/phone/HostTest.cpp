@@ -15,10 +15,11 @@ struct Receiver : TextReceiver {
     void deleteBackward() override {}
 };
 
+/// What it was told, with a hide as an empty area.
 struct Watcher : KeyboardObserver {
-    void keyboardWillShow(const KeyboardNotice& notice) override { shown.push_back(notice); }
-    void keyboardWillHide(const KeyboardNotice&) override {}
-    std::vector<KeyboardNotice> shown;
+    void keyboardWillShow(const KeyboardNotice& notice) override { told.push_back(notice); }
+    void keyboardWillHide(const KeyboardNotice& notice) override { told.push_back({{}, notice.duration}); }
+    std::vector<KeyboardNotice> told;
 };
 
 // The phone reports pixels from the upper left of a 1440x2400 surface; the game works in 720x1200 points
@@ -30,6 +31,8 @@ TEST(HostTest, TheKeyboardsAreaReachesTheGameInDesignPoints) {
     phone::resize({1440, 2400});
     Watcher watcher;
     Receiver receiver;
+    keyboard().attach(&receiver);
+    ASSERT_EQ(watcher.told.size(), 1U);
     const struct {
         Rect pixels;
         Rect points;
@@ -40,15 +43,15 @@ TEST(HostTest, TheKeyboardsAreaReachesTheGameInDesignPoints) {
     };
     for (const auto& [pixels, points] : cases) {
         phone::setKeyboardArea(pixels, 0.25F);
-        keyboard().attach(&receiver);
-        keyboard().detach(&receiver);
-        ASSERT_FALSE(watcher.shown.empty());
-        const KeyboardNotice notice = watcher.shown.back();
+        ASSERT_FALSE(watcher.told.empty());
+        const KeyboardNotice notice = watcher.told.back();
         EXPECT_EQ(std::tuple(notice.area.x, notice.area.y, notice.area.width, notice.area.height),
                   std::tuple(points.x, points.y, points.width, points.height));
         EXPECT_EQ(notice.duration, 0.25F);
     }
-    EXPECT_EQ(watcher.shown.size(), 3U);
+    phone::setKeyboardArea({}, 0.25F);
+    EXPECT_EQ(watcher.told.size(), 4U);
+    keyboard().detach(&receiver);
     phone::stop();
 }
 
