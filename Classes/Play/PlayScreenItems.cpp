@@ -82,11 +82,14 @@ void PlayScreen::raiseShield(Side side) {
     timeline_->runAction(act::after(seconds, [this, side] { guardOf(side).shieldSeconds = 0; }), timer);
 }
 
-/// A loss is given back once, and never beyond the fighter's full health.
+/// A loss is given back once, and never beyond the fighter's full health; but the tutorial deals the player
+/// far more than that, and its lesson shows the loss given back.
 void PlayScreen::giveBackLastLoss(Side side) {
     PlayerModel& model = modelOf(side);
     const float healed = model.hp + std::exchange(guardOf(side).lastHpLoss, 0.F);
-    model.hp = std::max(model.hp, std::min(healed, static_cast<float>(model.baseHp)));
+    const bool dealtByTutorial = tutorial_ && side == Side::Left;
+    model.hp =
+        dealtByTutorial ? healed : std::max(model.hp, std::min(healed, static_cast<float>(model.baseHp)));
     setInfo(side);
 }
 
