@@ -237,6 +237,15 @@ TEST_F(SpinScreenTest, LeavingInMidTurnPaysThePrizeAndLeavingMidVideoCostsNothin
     game.run(10);
     EXPECT_EQ(belongings(), before);
     EXPECT_EQ(game.timesPlayed(Sfx::WheelSpin), 2);
+
+    // Nor is a turn lost to the game's closing.
+    game.store().setInt(keys::kWheelTurns, 1);
+    enter();
+    game.tap(kSpinButton);
+    game.run(1);
+    game.restart();
+    EXPECT_EQ(turnsLeft(), 0);
+    EXPECT_THAT(onePrize(before), testing::Optional(testing::AnyOfArray(values)));
 }
 
 TEST_F(SpinScreenTest, AWheelWithAPrizeMissingDoesNotTurn) {
