@@ -23,7 +23,11 @@ Texture* TextureCache::addEncoded(const std::string& key, std::string_view bytes
     std::optional<Image> measured = Image::measure(bytes);
     if (!measured) return nullptr;
     if (!keepsPixels_) return add(key, std::move(*measured));
-    return textures_[key] = make<Texture>(*measured, std::string(bytes));
+    // What is loaded now is usually shown within a few frames: a screen or popup being built, or what an
+    // effect is about to show.
+    Texture* texture = textures_[key] = make<Texture>(*measured, std::string(bytes));
+    texture->decodeSoon();
+    return texture;
 }
 
 Texture* TextureCache::load(const std::string& path) {

@@ -16,8 +16,9 @@ public:
     Texture* find(std::string_view key) const;
     /// A texture already under `key` stays, and is the answer.
     Texture* add(const std::string& key, Image image);
-    /// The same from the bytes of a picture file, which are decoded when the picture is first shown. A run
-    /// that draws nothing only reads their header.
+    /// The same from the bytes of a picture file, which begin to be decoded on another thread at once and are
+    /// waited for, if need be, when the picture is first shown. A run that draws nothing only reads their
+    /// header.
     Texture* addEncoded(const std::string& key, std::string_view bytes);
     /// Loads a picture file, an asset or a full path, which is also its key, as `addEncoded` does.
     Texture* load(const std::string& path);
