@@ -63,6 +63,7 @@ void Engine::step(float dt) {
 }
 
 void Engine::gather() {
+    if (const Ref<Texture> upload = textures().nextUpload()) upload->handle(*device_);
     renderer_->beginFrame(director().viewport(), director().designSize());
     if (Node* scene = director().scene()) scene->visit(*renderer_, {});
     renderer_->endFrame();

@@ -15,6 +15,7 @@ namespace engine {
 /// Whichever of the worker and the game thread claims it first decodes; the other waits, or never asks.
 struct Texture::Decoding {
     std::atomic<bool> claimed = false;
+    std::atomic<bool> finished = false;
     std::string encoded;
     std::optional<Image> image;
     std::promise<void> done;
@@ -22,6 +23,7 @@ struct Texture::Decoding {
     void run() {
         if (claimed.exchange(true)) return;
         image = Image::decode(std::exchange(encoded, {}));
+        finished = true;
         done.set_value();
     }
 };
@@ -65,6 +67,10 @@ void Texture::decodeSoon() {
     decoding_ = std::make_shared<Decoding>();
     decoding_->encoded = std::exchange(encoded_, {});
     perRun<Decoders>().post([decoding = decoding_] { decoding->run(); });
+}
+
+bool Texture::decoded() const {
+    return encoded_.empty() && (!decoding_ || decoding_->finished);
 }
 
 void Texture::prepare() {

@@ -31,6 +31,8 @@ public:
     void prepare();
     /// Has the picture decoded on another thread, so that its first showing need not wait for it.
     void decodeSoon();
+    /// Whether the picture is decoded, so that `handle` would not wait for that.
+    bool decoded() const;
 
     /// Copies `piece` in, its upper-left corner at (x, y). Only for a patchable texture.
     void patch(int x, int y, const Image& piece);

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/core/GameThread.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
@@ -37,6 +39,15 @@ Texture* TextureCache::load(const std::string& path) {
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->holderCount() == 1; });
+}
+
+Ref<Texture> TextureCache::nextUpload() {
+    const auto ready =
+        std::ranges::find_if(uploads_, [](const Texture* texture) { return texture->decoded(); });
+    if (ready == uploads_.end()) return nullptr;
+    Ref<Texture> texture = *ready;
+    uploads_.erase(ready);
+    return texture;
 }
 
 void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {

@@ -29,6 +29,14 @@ public:
     /// Lets go of every texture that nothing else holds. Each is read again when it is next asked for.
     void removeUnused();
 
+    /// Has the texture sent to the driver in one of the next frames that are drawn, once its picture is
+    /// decoded, so that its first showing does not wait for that either. One a frame.
+    void uploadSoon(Texture* texture) {
+        if (keepsPixels_) uploads_.emplace_back(texture);
+    }
+    /// A texture given to `uploadSoon` whose picture is ready, now taken from the list; or null.
+    Ref<Texture> nextUpload();
+
     /// A run that draws nothing needs only the pictures' sizes.
     void setKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
 
@@ -42,6 +50,7 @@ private:
 
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
     std::map<std::string, Load> loads_;
+    std::vector<Ref<Texture>> uploads_;
     bool keepsPixels_ = true;
 };
 

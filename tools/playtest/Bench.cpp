@@ -221,13 +221,16 @@ void measureFirstVisits(Report& report) {
     report.addNote("screen_build_ms", each + "}");
 }
 
-/// Every frame of the tour is drawn, so that the slowest can be found.
+/// Each frame of the tour is drawn as the window would draw it, so that the slowest can be found.
 void measureTour(Report& report) {
     GameDriver game;
     game.setup.draws = true;
     Samples frames;
     game.afterStep = [&](double stepMs) {
-        frames.push_back(stepMs + millisecondsOf([&] { drawAndWait(game); }));
+        Engine& engine = game.runningEngine();
+        frames.push_back(stepMs + millisecondsOf([&] {
+                             if (engine.drawIfWanted()) engine.device()->finish();
+                         }));
     };
     takeTour(game, [&](const std::string&) { drawAndWait(game); });
     report.add("tour_peak_mb", peakMegabytes());
@@ -257,6 +260,13 @@ double cpuShareWhileStill(GameDriver& game, double seconds) {
     return (processCpuSeconds() - cpuBegan) / duration<double>(Clock::now() - began).count();
 }
 
+/// A second at the window's pace first lets the screen's first frame, and the pictures still being decoded,
+/// go by.
+double cpuShareOnceStill(GameDriver& game, double seconds) {
+    cpuShareWhileStill(game, 1);
+    return cpuShareWhileStill(game, seconds);
+}
+
 /// The still menu, the map, and a battle that waits for the player's move.
 void measureStillScreens(Report& report) {
     constexpr double kSeconds = 5;
@@ -265,16 +275,16 @@ void measureStillScreens(Report& report) {
     game.start();
     game.settle();
     game.run(1);
-    report.add("idle_menu_cpu", cpuShareWhileStill(game, kSeconds));
+    report.add("idle_menu_cpu", cpuShareOnceStill(game, kSeconds));
     game.app().switchScreen(SelectMapScreen::create());
     game.settle();
     game.run(1);
-    report.add("idle_map_cpu", cpuShareWhileStill(game, kSeconds));
+    report.add("idle_map_cpu", cpuShareOnceStill(game, kSeconds));
     BattleBot bot(game);
     bot.enter(0);
     bot.awaitTurn();
     game.run(1);
-    report.add("idle_battle_cpu", cpuShareWhileStill(game, kSeconds));
+    report.add("idle_battle_cpu", cpuShareOnceStill(game, kSeconds));
 }
 
 void measureManyBattles(Report& report) {
