@@ -71,12 +71,14 @@ void runFrames(Engine& engine, Window& window) {
     Controls controls(engine, window);
     FramePacer pacer;
     director().setViewport(window.viewport());
+    // A frame that would look like the last one is neither drawn nor shown; in between the game waits for
+    // input or for the next frame to fall due.
     while (!director().ended()) {
-        const float dt = pacer.waitForFrame(director().frameInterval());
+        const float dt =
+            pacer.waitForFrame(director().frameInterval(), [&](auto due) { controls.pumpUntil(due); });
         controls.pump();
         engine.step(dt);
-        engine.draw();
-        window.present();
+        if (engine.drawIfWanted()) window.present();
     }
 }
 
