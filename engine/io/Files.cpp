@@ -1,11 +1,8 @@
 #include "engine/io/Files.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -120,40 +117,13 @@ bool Files::write(std::string_view path, std::string_view bytes) const {
     return finishDraft(descriptor, writeAll(descriptor, bytes), draft, file);
 }
 
-bool Files::copy(std::string_view from, std::string_view to, std::uint64_t largest) const {
-    const int source = ::open(fullPath(from).c_str(), O_RDONLY | O_CLOEXEC);
-    if (source < 0) return false;
-    struct stat status {};
-    const std::string file = fullPath(to);
+bool Files::writeWith(std::string_view path,
+                      const std::function<bool(const std::string& draft)>& fill) const {
+    const std::string file = fullPath(path);
     std::string draft;
-    const int descriptor =
-        ::fstat(source, &status) == 0 && static_cast<std::uint64_t>(status.st_size) <= largest
-            ? openDraft(file, draft)
-            : -1;
-    if (descriptor < 0) {
-        ::close(source);
-        return false;
-    }
-    std::array<char, 64 * 1024> piece{};
-    std::uint64_t total = 0;
-    bool written = true;
-    for (;;) {
-        const ssize_t got = ::read(source, piece.data(), piece.size());
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) {
-            written = got == 0;
-            break;
-        }
-        total += static_cast<std::uint64_t>(got);
-        // Checked again as the bytes come, in case the file has grown since.
-        if (total > largest ||
-            !writeAll(descriptor, std::string_view(piece.data(), static_cast<std::size_t>(got)))) {
-            written = false;
-            break;
-        }
-    }
-    ::close(source);
-    return finishDraft(descriptor, written, draft, file);
+    const int descriptor = openDraft(file, draft);
+    if (descriptor < 0) return false;
+    return finishDraft(descriptor, fill(draft), draft, file);
 }
 
 bool Files::createDirectories(std::string_view path) const {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +25,9 @@ public:
     std::string read(std::string_view path, std::size_t offset, std::size_t size) const;
     /// Replaces the file in one step, so that a reader finds the old bytes or the new, never a part.
     bool write(std::string_view path, std::string_view bytes) const;
-    /// Replaces `to` with the bytes of `from` in the same way, a piece at a time. False, and `to` left as it
-    /// was, when `from` cannot be read whole or holds more than `largest` bytes.
-    bool copy(std::string_view from, std::string_view to, std::uint64_t largest) const;
+    /// Replaces the file in the same way with what `fill` writes into an empty draft of it, whose path it
+    /// is given. False, and the file left as it was, when `fill` is.
+    bool writeWith(std::string_view path, const std::function<bool(const std::string& draft)>& fill) const;
     /// Makes the folder and its parents; true when it is there afterwards.
     bool createDirectories(std::string_view path) const;
     bool remove(std::string_view path) const;

@@ -265,8 +265,8 @@ bool Store::commit() {
 
 void Store::keepCopy() {
     const Files saves(folder_, folder_);
-    if (!file_->checkpoint() || !saves.copy(kFileName, kCopyName, kLargestFile))
-        log("store: cannot keep a copy of the saved game");
+    if (!saves.writeWith(kCopyName, [this](const std::string& draft) { return file_->copyTo(draft); }))
+        log("store: cannot keep a copy of the saved game (%s)", file_->error().c_str());
 }
 
 }  // namespace engine

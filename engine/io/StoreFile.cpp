@@ -77,6 +77,8 @@ StoreFile::Outcome StoreFile::load(Store::Values& values, std::optional<std::uin
         const int flags = SQLITE_OPEN_READWRITE | (fresh ? SQLITE_OPEN_CREATE : 0);
         status = sqlite3_open_v2(path_.c_str(), &database, flags, nullptr);
         database_.reset(database);
+        // A file that may not be written opens all the same, for reading only.
+        if (status == SQLITE_OK && sqlite3_db_readonly(database, "main") == 1) status = SQLITE_READONLY;
     }
     // Held alone, the write-ahead log keeps its index in memory: no shared-memory file is made or mapped,
     // so none left behind, unwritable or cut short, can bring the game down.
@@ -110,11 +112,13 @@ bool StoreFile::write(const Store::Values& values, const std::set<std::string>& 
     return false;
 }
 
-bool StoreFile::checkpoint() {
-    const int status =
-        sqlite3_wal_checkpoint_v2(database_.get(), "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-    if (status != SQLITE_OK) error_ = sqlite3_errstr(status);
-    return status == SQLITE_OK;
+bool StoreFile::copyTo(const std::string& path) {
+    const Statement copy = prepare(database_.get(), "VACUUM INTO ?");
+    if (!copy) return false;
+    sqlite3_bind_text64(copy.get(), 1, path.data(), path.size(), SQLITE_STATIC, SQLITE_UTF8);
+    const int status = sqlite3_step(copy.get());
+    if (status != SQLITE_DONE) error_ = sqlite3_errstr(status);
+    return status == SQLITE_DONE;
 }
 
 void StoreFile::close() {

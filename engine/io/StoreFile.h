@@ -23,9 +23,8 @@ public:
     Outcome load(Store::Values& values, std::optional<std::uint64_t>& seal);
     /// Writes the named values and the seal in one transaction.
     bool write(const Store::Values& values, const std::set<std::string>& keys, std::uint64_t seal);
-    /// Moves everything that the write-ahead log holds into the file itself, so that the file alone is the
-    /// whole state.
-    bool checkpoint();
+    /// Writes the whole state, as a database of its own, into the empty file at `path`, a page at a time.
+    bool copyTo(const std::string& path);
     /// Lets go of the file as it was found, its log unfolded, so that it can be set aside.
     void close();
     /// Why the last operation failed.

@@ -176,18 +176,6 @@ TEST_F(StoreTest, AFailedFileWriteLeavesTheOldBytesAndNoLitter) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
-TEST_F(StoreTest, ACopyIsWholeOrRefusedWhenLargerThanAsked) {
-    const std::string big(300'000, 'b');
-    ASSERT_TRUE(disk.write("big", big));
-    ASSERT_TRUE(disk.write("copy", "old"));
-    EXPECT_FALSE(disk.copy("big", "copy", big.size() - 1));
-    EXPECT_FALSE(disk.copy("none", "copy", big.size()));
-    EXPECT_EQ(disk.read("copy"), "old");
-    EXPECT_TRUE(disk.copy("big", "copy", big.size()));
-    EXPECT_EQ(disk.read("copy"), big);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 2);
-}
-
 TEST_F(StoreTest, ServicesSaveWhenTheFrameEndsAndHoldTheFolder) {
     std::string error;
     auto services = Services::open({folder.path(), folder.path()}, error);
