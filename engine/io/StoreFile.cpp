@@ -113,12 +113,24 @@ bool StoreFile::write(const Store::Values& values, const std::set<std::string>& 
 }
 
 bool StoreFile::copyTo(const std::string& path) {
-    const Statement copy = prepare(database_.get(), "VACUUM INTO ?");
-    if (!copy) return false;
-    sqlite3_bind_text64(copy.get(), 1, path.data(), path.size(), SQLITE_STATIC, SQLITE_UTF8);
-    const int status = sqlite3_step(copy.get());
-    if (status != SQLITE_DONE) error_ = sqlite3_errstr(status);
-    return status == SQLITE_DONE;
+    sqlite3* copy = nullptr;
+    int status = sqlite3_open_v2(path.c_str(), &copy, SQLITE_OPEN_READWRITE, nullptr);
+    const std::unique_ptr<sqlite3, Closer> held(copy);
+    // The draft is read by nothing until it is whole, so it needs no journal, which a kill would leave.
+    if (status == SQLITE_OK)
+        status = sqlite3_exec(copy, "PRAGMA journal_mode = OFF; PRAGMA synchronous = OFF", nullptr, nullptr,
+                              nullptr);
+    sqlite3_backup* backup =
+        status == SQLITE_OK ? sqlite3_backup_init(copy, "main", database_.get(), "main") : nullptr;
+    if (status == SQLITE_OK && !backup) status = sqlite3_errcode(copy);
+    if (backup) {
+        // A page at a time, never the whole file in memory.
+        status = sqlite3_backup_step(backup, -1);
+        const int finished = sqlite3_backup_finish(backup);
+        status = status == SQLITE_DONE ? finished : status;
+    }
+    if (status != SQLITE_OK) error_ = sqlite3_errstr(status);
+    return status == SQLITE_OK;
 }
 
 void StoreFile::close() {
