@@ -1,6 +1,7 @@
 #include "engine/io/Store.h"
 
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -207,6 +208,29 @@ TEST_F(StoreTest, AStartClearsOnlyTheDraftsThatKilledWritesLeft) {
     for (const std::string& name : drafts) EXPECT_FALSE(disk.exists(name)) << name;
     for (const std::string& name : others) EXPECT_TRUE(disk.exists(name)) << name;
     EXPECT_TRUE(std::filesystem::is_symlink(folder / ".draft-Link00"));
+}
+
+TEST_F(StoreTest, AnUnwritableSharedMemoryFileBesideTheSaveIsLeftAlone) {
+    open()->setInt("gold", 5);
+    ASSERT_TRUE(disk.write("save.db-shm", std::string(3, 's')));
+    const pid_t game = fork();
+    if (game == 0) {
+        // Write permissions do not bind the superuser, who plays as nobody here.
+        constexpr uid_t kNobody = 65534;
+        const bool dropped = getuid() != 0 || (chown(folder.path().c_str(), kNobody, kNobody) == 0 &&
+                                               chown((folder / "save.db").c_str(), kNobody, kNobody) == 0 &&
+                                               setgid(kNobody) == 0 && setuid(kNobody) == 0);
+        chmod((folder / "save.db-shm").c_str(), 0444);
+        std::string error;
+        auto store = dropped ? Store::open(folder.path(), error) : nullptr;
+        if (!store) _exit(2);
+        store->setInt("gold", 6);
+        _exit(store->commit() && store->getInt("gold") == 6 ? 0 : 3);
+    }
+    int status = 0;
+    waitpid(game, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    EXPECT_EQ(open()->getInt("gold"), 6);
 }
 
 TEST_F(StoreTest, TheFolderStaysHeldWhateverIsDeletedInIt) {
