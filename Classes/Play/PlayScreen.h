@@ -338,6 +338,7 @@ private:
     void showResult(Outcome outcome);
     BaseDialog* winPopup();
     BaseDialog* lossPopup();
+    void leaveWaitingRoom();
     bool payForReplay();
 
     // PlayScreenRecorded.cpp

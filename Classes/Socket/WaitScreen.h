@@ -7,7 +7,8 @@ class CurrencyHeader;
 class ItemTray;
 
 /// The waiting room: the player packs items while a rival is found. It stays beneath each battle that it
-/// starts, and looks for the next rival when that battle is over.
+/// starts, and looks for the next rival when the player asks for another match; leaving the battle's result
+/// leaves it too.
 class WaitScreen : public BaseScreen {
 public:
     static WaitScreen* create();
