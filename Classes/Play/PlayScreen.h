@@ -324,6 +324,8 @@ private:
     void aniRefesh();
     void dealBehindCurtain();
     void startPlay();
+    /// The battle's clock, and the delays of the play record, count from now.
+    void startClocks();
     void checkDefeats(float playerFallSeconds = 0.4F);
     void endBattle(Outcome outcome, float shrinkSeconds = 0.5F);
     void startCmp();

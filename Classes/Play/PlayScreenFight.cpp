@@ -150,7 +150,8 @@ void PlayScreen::aniFireArmor(const BrelvinPice* piece, float boltLife, int bolt
         return;
     }
     const fight::ArmourHit hit = fight::armourHit(specials, modelOf(Side::Right).defense);
-    recordEvent(PlayEvent::HitTaken, hit.shownDamage, truncateToInt(hit.loss.defense));
+    // A replay deals what was dealt, not the figure shown.
+    recordEvent(PlayEvent::HitTaken, truncateToInt(hit.loss.hp), truncateToInt(hit.loss.defense));
     showLoss(Side::Right, hit.shownDamage, truncateToInt(hit.loss.defense));
     wound(Side::Right, hit.loss);
 }
