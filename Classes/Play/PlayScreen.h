@@ -293,6 +293,8 @@ private:
     void showLoss(Side side, int hp, int defense, float height = 150);
     void aniSubBoss(engine::Vec2 point, effects::Number kind, int value, float delay);
     void aniSubBoss(PowerUp powerUp);
+    /// Takes a faded number or icon off the layer.
+    static void onAniSubBoss(engine::Node* node);
     void checkPlus(bool moving);
     void resetPlus(bool final);
     void boost(Side side, PowerUp powerUp);

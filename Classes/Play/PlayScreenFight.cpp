@@ -157,7 +157,11 @@ void PlayScreen::aniFireArmor(const BrelvinPice* piece, float boltLife, int bolt
 }
 
 void PlayScreen::aniSubBoss(Vec2 point, effects::Number kind, int value, float delay) {
-    addEffect(effects::floatingNumber(kind, value, delay), point, kZNumbers);
+    addEffect(effects::floatingNumber(kind, value, delay, &PlayScreen::onAniSubBoss), point, kZNumbers);
+}
+
+void PlayScreen::onAniSubBoss(Node* node) {
+    node->removeFromParent();
 }
 
 void PlayScreen::checkPlus(bool moving) {
@@ -178,7 +182,7 @@ void PlayScreen::aniSubBoss(PowerUp powerUp) {
         boost(Side::Left, powerUp);
         recordEvent(PlayEvent::PowerUp, static_cast<int>(powerUp));
     }
-    addEffect(effects::powerUpIcon(powerUp), kBoardCentre, kZNumbers);
+    addEffect(effects::powerUpIcon(powerUp, &PlayScreen::onAniSubBoss), kBoardCentre, kZNumbers);
 }
 
 void PlayScreen::boost(Side side, PowerUp powerUp) {

@@ -45,7 +45,7 @@ private:
 
     int readyCount_ = 0;
     /// Matches in a row offered against the same rival.
-    int countAutoPlay_ = 0;
+    int countAutoPlay = 0;
 
     // The layer owns these, and they are used only while the screen is live.
     CurrencyHeader* header_ = nullptr;
