@@ -102,10 +102,15 @@ bool Json::require(bool holds, const char* problem) const {
     return holds;
 }
 
-bool Json::visit(std::string_view text, const std::function<void(Json)>& read) {
+bool Json::visit(std::string_view text, const std::function<void(Json)>& read, std::string_view source) {
     const std::string fault = findFault(text, read);
-    if (!fault.empty()) engine::log("Parse Err: %s", fault.c_str());
-    return fault.empty();
+    if (fault.empty()) return true;
+    if (source.empty()) {
+        engine::log("Parse Err: %s", fault.c_str());
+    } else {
+        engine::log("Parse Err: %s in %.*s", fault.c_str(), static_cast<int>(source.size()), source.data());
+    }
+    return false;
 }
 
 std::string Json::findFault(std::string_view text, const std::function<void(Json)>& read) {
