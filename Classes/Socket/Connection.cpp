@@ -75,10 +75,10 @@ void Connection::receiveFrames() {
         cutter.append(std::span(bytes).first(static_cast<std::size_t>(count)));
         while (std::optional<Message> message = cutter.next(Util::systemCurrentMilisecond())) {
             serverTime_ = cutter.serverTime();
-            delegate_.onReceiverMessage(std::move(*message));
+            if (!delegate_.onReceiverMessage(std::move(*message))) return end(SocketErrorCode::FaultyPeer);
         }
     }
-    end(SocketErrorCode::Other);
+    end(SocketErrorCode::FaultyPeer);
 }
 
 void Connection::sendFrames() {
