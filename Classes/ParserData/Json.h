@@ -40,7 +40,8 @@ public:
     /// An object's values, in the document's order.
     std::vector<Json> members() const;
 
-    /// Condemns an object with any other member, for files that people write by hand.
+    /// Condemns an object with any other member, or with a member given twice, for files that people write by
+    /// hand.
     void allowOnly(const std::vector<std::string_view>& keys) const;
 
     /// What `read` makes of each element of an array.
