@@ -77,7 +77,7 @@ void GameManager::loadDataGame(PlayerModel* player) {
     versus.onServer = false;
     loadRecordedOpponents();
     ApiManager::getDataPlay();
-    giftCodes_.clear();
+    giftCodes_ = {};
     FIRHelper::getInstance()->getGiftCode();
     ratingArmed_ = false;
 }
