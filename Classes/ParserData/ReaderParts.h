@@ -6,7 +6,7 @@
 /// Pieces that several formats share.
 namespace readers {
 
-/// Far more of anything than the game's own files hold, and still far from overflowing any sum of them.
+/// Far more cards than the game's own files give or ask for, and far from overflowing any sum of them.
 constexpr int kMostCards = 1'000;
 
 /// Where the count is 0 the hero means nothing, and files put any number there.
