@@ -76,10 +76,10 @@ void Connection::receiveFrames() {
         // Each message is handed on as soon as it is cut.
         while (std::optional<Message> inbox = cutter.next(Util::systemCurrentMilisecond())) {
             serverTime_ = cutter.serverTime();
-            delegate_.onReceiverMessage(std::move(*inbox));
+            if (!delegate_.onReceiverMessage(std::move(*inbox))) return end(SocketErrorCode::FaultyPeer);
         }
     }
-    end(SocketErrorCode::Other);
+    end(SocketErrorCode::FaultyPeer);
 }
 
 void Connection::sendFrames() {
