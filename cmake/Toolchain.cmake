@@ -18,6 +18,12 @@ endif()
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
+    # A cross compiler looks for ld.mold only among its own programs.
+    if(CMAKE_CROSSCOMPILING)
+        file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
+        file(CREATE_LINK ${MOLD} ${PROJECT_BINARY_DIR}/linker/ld.mold SYMBOLIC)
+        add_link_options(-B${PROJECT_BINARY_DIR}/linker)
+    endif()
 endif()
 
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)

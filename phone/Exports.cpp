@@ -88,6 +88,12 @@ JNIEXPORT void JNICALL Java_com_games_activities_GameActivity_backspace(JNIEnv*,
     phone::backspace();
 }
 
+JNIEXPORT void JNICALL Java_com_games_activities_GameActivity_setKeyboardArea(JNIEnv*, jclass, jint x, jint y,
+                                                                              jint width, jint height,
+                                                                              jfloat duration) {
+    phone::setKeyboardArea({x, y, width, height}, duration);
+}
+
 // Ads.
 
 JNIEXPORT void JNICALL Java_com_games_helper_ads_AdsHelper_enableAds(JNIEnv*, jclass, jint on) {

@@ -1,5 +1,7 @@
 #include "phone/Host.h"
 
+#include <dlfcn.h>
+
 #include <cstdio>
 
 #include "Base/AppDelegate.h"
@@ -27,8 +29,27 @@ std::unique_ptr<Engine>& running() {
     return holder.engine;
 }
 
+/// The system log's writer, as the phone's liblog exports it: a priority, a tag and a line.
+using SystemLog = int (*)(int priority, const char* tag, const char* text);
+constexpr int kDebugPriority = 3;
+
+/// Null where the library cannot be loaded, as off the phone.
+SystemLog systemLog() {
+    static const SystemLog found = []() -> SystemLog {
+        void* library = dlopen("liblog.so", RTLD_NOW | RTLD_LOCAL);
+        return library ? reinterpret_cast<SystemLog>(dlsym(library, "__android_log_write")) : nullptr;
+    }();
+    return found;
+}
+
 void writeLine(std::string_view tag, std::string_view line) {
-    std::fprintf(stderr, "%s: %s\n", std::string(tag).c_str(), std::string(line).c_str());
+    const std::string tagText(tag);
+    const std::string lineText(line);
+    if (const SystemLog write = systemLog()) {
+        write(kDebugPriority, tagText.c_str(), lineText.c_str());
+    } else {
+        std::fprintf(stderr, "%s: %s\n", tagText.c_str(), lineText.c_str());
+    }
 }
 
 }  // namespace
@@ -129,6 +150,15 @@ void type(const std::string& text) {
 
 void backspace() {
     if (running()) keyboard().backspace();
+}
+
+void setKeyboardArea(Rect pixels, float duration) {
+    if (!running()) return;
+    if (pixels.empty()) return keyboard().setCoverage({.duration = duration});
+    const float height = director().viewport().height;
+    const Vec2 lower = director().toDesign({pixels.x, height - pixels.maxY()});
+    const Vec2 upper = director().toDesign({pixels.maxX(), height - pixels.y});
+    keyboard().setCoverage({Rect(lower.x, lower.y, upper.x - lower.x, upper.y - lower.y), duration});
 }
 
 }  // namespace phone

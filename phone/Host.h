@@ -40,5 +40,8 @@ void pressBack();
 bool wantsKeyboard();
 void type(const std::string& text);
 void backspace();
+/// What the on-screen keyboard covers once its slide of `duration` seconds is over, in pixels from the upper
+/// left; an empty area when it covers nothing. The screen moves up by as much as the focused text box needs.
+void setKeyboardArea(engine::Rect pixels, float duration);
 
 }  // namespace phone

@@ -21,19 +21,20 @@ constexpr int kXpForFirstLevel = 25;
 constexpr int kXpMorePerLevel = 10;
 constexpr int kWinsBeforeRating = 4;
 
-int wallSeconds() {
-    return static_cast<int>(engine::clock::nowSeconds());
+std::int64_t wallSeconds() {
+    return engine::clock::nowSeconds();
 }
 
 /// Runs `change` on the stored pool and keeps what it made of it.
 template <class Change>
 auto withManaPool(Change change) {
-    const ManaPool before{store().getInt(keys::kMana), store().getInt(keys::kManaClock, ManaPool::kStopped)};
+    const ManaPool before{store().getInt(keys::kMana),
+                          store().getInt64(keys::kManaClock, ManaPool::kStopped)};
     ManaPool pool = before;
     const auto result = change(pool);
     if (pool != before) {
         store().setInt(keys::kMana, pool.points);
-        store().setInt(keys::kManaClock, pool.clock);
+        store().setInt64(keys::kManaClock, pool.clock);
     }
     return result;
 }

@@ -222,6 +222,18 @@ int Store::getInt(std::string_view key, int fallback) const {
     return static_cast<int>(std::clamp<double>(number, Limits::min(), Limits::max()));
 }
 
+std::int64_t Store::getInt64(std::string_view key, std::int64_t fallback) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return fallback;
+    if (const auto* whole = std::get_if<std::int64_t>(&found->second)) return *whole;
+    // A real number of the range rounds towards zero, as in getInt.
+    using Limits = std::numeric_limits<std::int64_t>;
+    const auto* real = std::get_if<double>(&found->second);
+    if (!real || std::isnan(*real)) return fallback;
+    if (*real >= 0x1p63) return Limits::max();
+    return *real < -0x1p63 ? Limits::min() : static_cast<std::int64_t>(*real);
+}
+
 float Store::getFloat(std::string_view key, float fallback) const {
     return static_cast<float>(getDouble(key, fallback));
 }

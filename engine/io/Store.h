@@ -40,6 +40,7 @@ public:
 
     bool getBool(std::string_view key, bool fallback = false) const;
     int getInt(std::string_view key, int fallback = 0) const;
+    std::int64_t getInt64(std::string_view key, std::int64_t fallback = 0) const;
     float getFloat(std::string_view key, float fallback = 0) const;
     double getDouble(std::string_view key, double fallback = 0) const;
     std::string getString(std::string_view key, std::string_view fallback = {}) const;
@@ -48,6 +49,7 @@ public:
 
     void setBool(std::string_view key, bool value) { setInt(key, value ? 1 : 0); }
     void setInt(std::string_view key, int value) { set(key, std::int64_t{value}); }
+    void setInt64(std::string_view key, std::int64_t value) { set(key, value); }
     void setFloat(std::string_view key, float value) { setDouble(key, value); }
     void setDouble(std::string_view key, double value) { set(key, value); }
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }

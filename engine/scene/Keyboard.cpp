@@ -31,6 +31,13 @@ void Keyboard::hide() {
     if (std::exchange(receiver_, nullptr)) notify(&KeyboardObserver::keyboardWillHide);
 }
 
+void Keyboard::setCoverage(const KeyboardNotice& coverage) {
+    const bool moved = coverage.area != coverage_.area;
+    coverage_ = coverage;
+    if (!receiver_ || !moved) return;
+    notify(coverage.area.empty() ? &KeyboardObserver::keyboardWillHide : &KeyboardObserver::keyboardWillShow);
+}
+
 void Keyboard::type(std::string_view text) {
     if (receiver_ && !text.empty()) receiver_->insertText(text);
 }

@@ -45,8 +45,10 @@ public:
 
     // For the host.
 
-    /// What the keyboard covers when it is open: nothing, unless the host says otherwise.
-    void setCoverage(const KeyboardNotice& coverage) { coverage_ = coverage; }
+    /// What the keyboard covers when it is open: nothing, unless the host says otherwise. A phone learns it
+    /// once the keyboard is up, so a change while it is open is told as a show, or as a hide when it covers
+    /// nothing.
+    void setCoverage(const KeyboardNotice& coverage);
     void type(std::string_view text);
     void backspace();
 

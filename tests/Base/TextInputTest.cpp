@@ -119,4 +119,18 @@ TEST_F(TextInputTest, TheRootKeepsTheFocusedBoxAboveTheKeyboard) {
     EXPECT_EQ(root->y(), 0);
 }
 
+// As on a phone, which tells what the keyboard covers only once it is up, and again when that changes.
+TEST_F(TextInputTest, ACoverageThatComesOrChangesWithTheKeyboardUpMovesTheRoot) {
+    addBox({0, 0});
+    manager->onTouch(root->toWorld(kOnBox));
+    step(15);
+    ASSERT_TRUE(keyboard().isOpen());
+    EXPECT_EQ(root->y(), 0);
+    for (const auto& [top, rootY] : {std::pair(400, 300), std::pair(500, 400), std::pair(0, 0)}) {
+        keyboard().setCoverage({{0, 0, 720, static_cast<float>(top)}, 0.2F});
+        step(15);
+        EXPECT_EQ(root->y(), rootY) << top;
+    }
+}
+
 }  // namespace

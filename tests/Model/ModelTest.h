@@ -3,6 +3,7 @@
 #include "Model/GameManager.h"
 #include "Model/MissionManager.h"
 #include "Model/PlayerModel.h"
+#include "Model/StoredDate.h"
 #include "support/SampleConfig.h"
 #include "support/SavedState.h"
 

@@ -14,7 +14,10 @@ using namespace testing;
 
 namespace {
 
-const std::string kProgram = CORVATIDE_BUILD_DIR "/corvatide";
+const std::string kProgramFile = CORVATIDE_BUILD_DIR "/corvatide";
+/// What goes before a program in a shell command: the emulator, where the tests run in one.
+const std::string kRun = *CORVATIDE_EMULATOR ? CORVATIDE_EMULATOR " " : "";
+const std::string kProgram = kRun + kProgramFile;
 
 /// Runs the real program, as a player's shell would.
 class ProgramTest : public Test {
@@ -64,7 +67,7 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneLineAndAFailingStatus) {
         {"env -u SDL_VIDEODRIVER DISPLAY=:64999 " + kProgram, "no display"},
         // A box is tried for, and the program does not wait for one that cannot open.
         {"env -u SDL_VIDEODRIVER DISPLAY=:64999 " + kProgram + " --settings cut.json", "bad settings file"},
-        {"cp " + kProgram + " . && ./corvatide", "assets are missing"},
+        {"cp " + kProgramFile + " . && " + kRun + "./corvatide", "assets are missing"},
     };
     for (const auto& [command, reason] : cases) {
         const Outcome outcome = shell(command);

@@ -1,3 +1,4 @@
+#include <dlfcn.h>
 #include <gmock/gmock.h>
 
 #include <cstdarg>
@@ -123,8 +124,19 @@ TEST_F(JvmTest, AThreadThatJavaDoesNotKnowMayCall) {
     EXPECT_EQ(id, std::string("id ") + kBird);
 }
 
+// Off the phone, where no system log can be loaded.
+TEST_F(JvmTest, WithoutTheSystemLogTheLinesGoToStderr) {
+    internal::CaptureStderr();
+    bridge.call({"com/games/Journey", "begin", "(Ljava/lang/String;)V"},
+                {CORVATIDE_BUILD_DIR "/libcorvatide.so"});
+    EXPECT_EQ(internal::GetCapturedStderr(), "main: corvatide_start\n");
+}
+
 TEST_F(JvmTest, TheLibraryRunsTheGameAndTakesEveryCallback) {
     const TempFolder data;
+    // Loaded first, it is the one that the library's own load of the system log finds; it writes the
+    // priority before each line, which is 3 for debug.
+    ASSERT_TRUE(dlopen(CORVATIDE_SYSTEM_LOG, RTLD_NOW | RTLD_GLOBAL)) << dlerror();
     internal::CaptureStderr();
     bridge.call({"com/games/Journey", "run", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
                 {CORVATIDE_BUILD_DIR "/libcorvatide.so", CORVATIDE_BUILD_DIR "/assets", data.path()});
@@ -139,7 +151,7 @@ TEST_F(JvmTest, TheLibraryRunsTheGameAndTakesEveryCallback) {
                                  "game: play[true, false]\n"));
     EXPECT_THAT(calls, Not(AnyOf(HasSubstr("services:"), HasSubstr("thrown"))));
 
-    EXPECT_THAT(gameLog, StartsWith("main: corvatide_start\n"));
+    EXPECT_THAT(gameLog, StartsWith("log 3 main: corvatide_start\n"));
     EXPECT_THAT(gameLog, Not(HasSubstr("Can't not find")));
     for (const std::string line : {"Adv: _enableAds",
                                    "Adv: onShowFull",
@@ -162,7 +174,7 @@ TEST_F(JvmTest, TheLibraryRunsTheGameAndTakesEveryCallback) {
                                    "METHOD_GAME: onChangeNetwork",
                                    "Adv: _setTimeSubmit",
                                    "METHOD_GG: onLogin"}) {
-        EXPECT_THAT(gameLog, HasSubstr(line + '\n'));
+        EXPECT_THAT(gameLog, HasSubstr("log 3 game: " + line + '\n'));
     }
 
     std::string error;

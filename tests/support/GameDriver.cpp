@@ -217,7 +217,7 @@ void GameDriver::setDate(int year, int month, int day, int hour, int minute, int
                  .tm_mday = day,
                  .tm_mon = month - 1,
                  .tm_year = year - 1900};
-    nowSeconds_ = static_cast<double>(timegm(&date));
+    nowSeconds_ = static_cast<double>(engine::clock::utcSeconds(date));
     holdClock();
 }
 

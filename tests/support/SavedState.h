@@ -43,6 +43,15 @@ protected:
         open(assetFolder.empty() ? assets_.path() : assetFolder);
     }
 
+    /// Reopens with `bytes` for the saved game's file, and no copy of it.
+    void reopenWithSave(std::string_view bytes) {
+        close();
+        const engine::Files data(data_.path(), data_.path());
+        for (const char* name : {"save.db-wal", "save.db-shm", "save.db.copy"}) data.remove(name);
+        if (!data.write("save.db", bytes)) throw std::runtime_error("cannot write the saved game");
+        open(assets_.path());
+    }
+
     static void putAsset(const std::string& path, std::string_view text) {
         engine::files().createDirectories(path.substr(0, path.rfind('/')));
         ASSERT_TRUE(engine::files().write(path, text));

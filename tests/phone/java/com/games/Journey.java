@@ -15,6 +15,12 @@ final class Journey {
         onThread("game", () -> play(assets, data));
     }
 
+    /** Only as far as the first line of the log. */
+    static void begin(String library) {
+        System.load(library);
+        GameActivity.surfaceAttributes();
+    }
+
     private static void play(String assets, String data) {
         Calls.note(GameActivity.start(assets, data, "en", "{\"httpPort\": 0}", 0, 0));
         String settings = "{\"adTexts\": [\"\", \"unit\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\"]}";
@@ -24,6 +30,7 @@ final class Journey {
         GameActivity.touch(0, 1, 1);
         GameActivity.touch(3, 1, 1);
         GameActivity.resize(720, 1200);
+        GameActivity.setKeyboardArea(0, 700, 720, 500, 0.25f);
         GameActivity.type("x");
         GameActivity.backspace();
         GameActivity.pressBack();

@@ -18,6 +18,7 @@ public final class GameActivity {
     public static native boolean wantsKeyboard();
     public static native void type(String text);
     public static native void backspace();
+    public static native void setKeyboardArea(int x, int y, int width, int height, float duration);
 
     static String getDeviceId() { Calls.note(); return "id \uD83D\uDC26"; }
 }
