@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "Base/AppDelegate.h"
+#include "App/AppDelegate.h"
 #include "desktop/Controls.h"
 #include "desktop/FramePacer.h"
 #include "desktop/LogFile.h"
