@@ -104,7 +104,3 @@ void RankScreen::onRankDataLoaded(const char* reply, Ranking tab) {
     ParserJson::parseRank(reply, tab);
     pages_->updateCellAtIndex(static_cast<int>(tab));
 }
-
-void RankScreen::onKeyReleased(Key key) {
-    if (key == Key::Back) AppManager::getInstance()->finishApp();
-}
