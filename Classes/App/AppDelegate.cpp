@@ -2,6 +2,7 @@
 
 #include "Base/AppManager.h"
 #include "Base/DesignSpace.h"
+#include "Model/SaveCheck.h"
 #include "Screen/MenuScreen.h"
 #include "Screen/SplashScreen.h"
 #include "engine/core/Log.h"
@@ -40,4 +41,8 @@ void AppDelegate::onBackground() {
 
 void AppDelegate::onForeground() {
     director().startAnimation();
+}
+
+std::string AppDelegate::findSaveFault(const engine::Store::Values& values) const {
+    return ::findSaveFault(values);
 }

@@ -24,7 +24,7 @@ constexpr std::size_t kShortestUrl = 10;
 struct Replaceable {
     const char* copyPrefix;
     const char* assetPrefix;
-    bool (*read)(int index, std::string_view text);
+    bool (*read)(int index, std::string_view text, std::string_view source);
 
     static std::string numbered(const char* prefix, int index) {
         return engine::format("%s%d.json", prefix, index + 1);
@@ -32,12 +32,17 @@ struct Replaceable {
     std::string copyPath(int index) const { return files().writablePath() + numbered(copyPrefix, index); }
 
     void load(int index) const {
-        if (files().exists(copyPath(index)) && read(index, files().read(copyPath(index)))) return;
-        read(index, files().read(numbered(assetPrefix, index)));
+        if (files().exists(copyPath(index)) &&
+            read(index, files().read(copyPath(index)), numbered(copyPrefix, index)))
+            return;
+        const std::string asset = numbered(assetPrefix, index);
+        read(index, files().read(asset), asset);
     }
 
+    /// A download that does not read is neither used nor kept.
     void takeDownload(int index, std::string_view text) const {
-        if (read(index, text)) FileOperation::saveFile(text, copyPath(index));
+        if (read(index, text, "the download for " + numbered(copyPrefix, index)))
+            FileOperation::saveFile(text, copyPath(index));
     }
 };
 
@@ -72,7 +77,7 @@ void GameManager::loadDataGame(PlayerModel* player) {
     versus.onServer = false;
     loadRecordedOpponents();
     ApiManager::getDataPlay();
-    giftCodes_.clear();
+    giftCodes_ = {};
     FIRHelper::getInstance()->getGiftCode();
     ratingArmed_ = false;
 }

@@ -3,6 +3,8 @@
 #include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "Model/GameTypes.h"
@@ -202,6 +204,13 @@ public:
 private:
     friend class ParserJson;
 
+    /// The delivered codes, which may run to many thousands: the texts as delivered, and of each lower-cased
+    /// text the first code that is active.
+    struct GiftCodes {
+        std::unordered_set<std::string> delivered;
+        std::unordered_map<std::string, GiftCodeM> active;
+    };
+
     /// The part of the bot-user file that is in memory.
     struct BotUsers {
         static constexpr int kWindowSize = 500;
@@ -233,7 +242,7 @@ private:
     std::vector<MapSelect> mapPositions_;
     std::vector<DataPlayConfig> recordedOpponents_;
     std::array<std::vector<InfoRank>, kRankingCount> rankings_;
-    std::vector<GiftCodeM> giftCodes_;
+    GiftCodes giftCodes_;
     BotUsers botUsers_;
 
     PlayerModel* player_ = nullptr;

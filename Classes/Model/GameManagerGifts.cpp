@@ -102,19 +102,17 @@ void GameManager::addTurnSpin(int turns) {
 }
 
 void GameManager::pushGiftCode(GiftCodeM code) {
-    if (std::ranges::find(giftCodes_, code.code, &GiftCodeM::code) == giftCodes_.end()) {
-        giftCodes_.push_back(std::move(code));
-    }
+    if (!giftCodes_.delivered.insert(code.code).second || !code.active) return;
+    StringUtil::lower(code.code);
+    std::string key = code.code;
+    giftCodes_.active.try_emplace(std::move(key), std::move(code));
 }
 
 const GiftCodeM* GameManager::findGiftCode(std::string typed) {
     StringUtil::lower(typed);
     if (wasRedeemed(typed)) return nullptr;
-    for (GiftCodeM& listed : giftCodes_) {
-        StringUtil::lower(listed.code);
-        if (listed.active && listed.code == typed) return &listed;
-    }
-    return nullptr;
+    const auto found = giftCodes_.active.find(typed);
+    return found == giftCodes_.active.end() ? nullptr : &found->second;
 }
 
 void GameManager::rcvGiftCode(const GiftCodeM& code) {

@@ -31,8 +31,8 @@ bool replaceAt(Records& records, int index, std::optional<typename Records::valu
 
 }  // namespace
 
-bool ParserJson::parserHero(int index, std::string_view text) {
-    std::optional<Hero> hero = readers::hero(text);
+bool ParserJson::parserHero(int index, std::string_view text, std::string_view source) {
+    std::optional<Hero> hero = readers::hero(text, source);
     if (hero) {
         const Hero& old = *game().getHero(index);
         hero->locked = old.locked;
@@ -42,12 +42,12 @@ bool ParserJson::parserHero(int index, std::string_view text) {
     return replaceAt(game().heroes_, index, std::move(hero));
 }
 
-bool ParserJson::parserBoss(int index, std::string_view text) {
-    return replaceAt(game().bosses_, index, readers::boss(text));
+bool ParserJson::parserBoss(int index, std::string_view text, std::string_view source) {
+    return replaceAt(game().bosses_, index, readers::boss(text, source));
 }
 
-bool ParserJson::parserLevel(int index, std::string_view text) {
-    return replaceAt(game().levels_, index, readers::level(text));
+bool ParserJson::parserLevel(int index, std::string_view text, std::string_view source) {
+    return replaceAt(game().levels_, index, readers::level(text, source));
 }
 
 void ParserJson::parserItems() {

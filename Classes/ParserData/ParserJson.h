@@ -14,10 +14,11 @@ enum class FighterKind { Hero, Boss };
 /// "Parse Err" and changes nothing; the operations that are given a text say whether it was read.
 class ParserJson {
 public:
-    /// The record is refilled in place, and a hero keeps its level, rank and lock.
-    static bool parserHero(int index, std::string_view text);
-    static bool parserBoss(int index, std::string_view text);
-    static bool parserLevel(int index, std::string_view text);
+    /// The record is refilled in place, and a hero keeps its level, rank and lock. `source` names the file in
+    /// the log.
+    static bool parserHero(int index, std::string_view text, std::string_view source = {});
+    static bool parserBoss(int index, std::string_view text, std::string_view source = {});
+    static bool parserLevel(int index, std::string_view text, std::string_view source = {});
 
     static void parserItems();
     static void parserConfigSkill();
