@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "Base/AppDelegate.h"
+#include "App/AppDelegate.h"
 #include "desktop/Controls.h"
 #include "desktop/FramePacer.h"
 #include "desktop/LogFile.h"

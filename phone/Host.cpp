@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "Base/AppDelegate.h"
+#include "App/AppDelegate.h"
 #include "FBHelper/ServiceSettings.h"
 #include "ParserData/Json.h"
 #include "engine/Application.h"

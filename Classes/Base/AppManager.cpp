@@ -10,9 +10,6 @@
 #include "Model/GameManager.h"
 #include "Model/StoreKeys.h"
 #include "ParserData/Res.h"
-#include "Screen/MenuScreen.h"
-#include "Screen/SelectMapScreen.h"
-#include "Screen/SplashScreen.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Store.h"
 #include "engine/text/Label.h"
@@ -36,6 +33,10 @@ AppManager* AppManager::getInstance() {
     return perRun<Instance>().app;
 }
 
+ApplicationManager* ApplicationManager::getInstance() {
+    return AppManager::getInstance();
+}
+
 void AppManager::startApp() {
     vietnamese_ = Util::isVn();
     Res::getInstance()->initRes(vietnamese_ ? Language::Vietnamese : Language::Default);
@@ -46,12 +47,12 @@ void AppManager::startApp() {
     loadPlayer();
     AdvHelper::init();
     firstMenuVisit = true;
-    switchScreen(SplashScreen::create());
+    switchScreen(firstScreens_.splash());
 }
 
 void AppManager::finishSplash() {
     finishCurrentScreen();
-    switchScreen(MenuScreen::create());
+    switchScreen(firstScreens_.menu());
 }
 
 void AppManager::loadPlayer() {
@@ -117,12 +118,11 @@ void AppManager::updateUI(Currency kind, Vec2 start) {
 }
 
 void AppManager::runEffectAdd(Currency kind, Vec2 start, Pic picture) {
-    if (auto* menu = current<MenuScreen>()) menu->aniadd(kind, start, picture);
-    if (auto* map = current<SelectMapScreen>()) map->aniadd(kind, start, picture);
+    if (BaseScreen* screen = currentScreen()) screen->runEffectAdd(kind, start, picture);
 }
 
 void AppManager::onLoginGG(int status, const std::string& id, const std::string& name) {
-    if (auto* menu = current<MenuScreen>()) menu->onloginGame(status, id, name);
+    if (BaseScreen* screen = currentScreen()) screen->onloginGame(status, id, name);
 }
 
 void AppManager::backFromPlayToMenu() {
@@ -130,7 +130,7 @@ void AppManager::backFromPlayToMenu() {
     // Beneath the top one, nearest first.
     for (std::size_t below = stack.size(); below > 1; --below) {
         BaseScreen* screen = stack[below - 2];
-        if (dynamic_cast<MenuScreen*>(screen)) break;
+        if (screen->isMainMenu()) break;
         finishScreen(screen);
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "Base/ApplicationManager.h"
@@ -30,6 +31,14 @@ public:
     LoginVerdict loginVerdict;
     /// Set at start; the menu clears it once it has offered the daily gift.
     bool firstMenuVisit = false;
+
+    /// The first two screens of a run. The launch, which stands above the screens, hands them in before
+    /// `startApp`.
+    struct FirstScreens {
+        std::function<BaseScreen*()> splash;
+        std::function<BaseScreen*()> menu;
+    };
+    void setFirstScreens(FirstScreens screens) { firstScreens_ = std::move(screens); }
 
     /// Loads what the first screen needs and shows the splash.
     void startApp();
@@ -84,6 +93,7 @@ private:
     /// Tells the player once when saving has failed for a while; the store keeps trying every frame.
     void watchSaving(float dt);
 
+    FirstScreens firstScreens_;
     PlayerModel player_;
     PlayerModel rival_;
     bool vietnamese_ = false;

@@ -25,6 +25,9 @@ public:
     ApplicationManager();
     ~ApplicationManager() override;
 
+    /// The running game's scene (made by `AppManager::getInstance`, in AppManager.cpp).
+    static ApplicationManager* getInstance();
+
     // Screens (ApplicationManager.cpp).
 
     /// Null before the first switch and after the last screen has finished.

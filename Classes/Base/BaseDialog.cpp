@@ -1,18 +1,18 @@
 #include "Base/BaseDialog.h"
 
-#include "Base/AppManager.h"
+#include "Base/ApplicationManager.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine;
 
 void BaseDialog::show() {
-    AppManager::getInstance()->addDialog(this, true, false);
+    ApplicationManager::getInstance()->addDialog(this, true, false);
 }
 
 void BaseDialog::dismiss() {
     if (std::exchange(dismissed_, true)) return;
     if (const auto callback = onDismiss_) callback();
-    AppManager::getInstance()->removeDialog(this);
+    ApplicationManager::getInstance()->removeDialog(this);
 }
 
 void BaseDialog::dismissAfter(const Callback& choice) {

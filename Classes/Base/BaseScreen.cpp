@@ -1,6 +1,6 @@
 #include "Base/BaseScreen.h"
 
-#include "Base/AppManager.h"
+#include "Base/ApplicationManager.h"
 #include "Base/DesignSpace.h"
 
 using namespace engine;
@@ -53,11 +53,11 @@ void BaseScreen::onDestroy() {
 }
 
 void BaseScreen::onKeyReleased(Key key) {
-    if (isBackKey(key)) AppManager::getInstance()->onBackPress();
+    if (isBackKey(key)) ApplicationManager::getInstance()->onBackPress();
 }
 
 void BaseScreen::finish() {
-    AppManager::getInstance()->finishScreen(this);
+    ApplicationManager::getInstance()->finishScreen(this);
 }
 
 void BaseScreen::setLayer(BaseLayer* layer) {

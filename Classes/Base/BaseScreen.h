@@ -1,10 +1,13 @@
 #pragma once
 
+#include <string>
+
 #include "Base/BaseLayer.h"
 #include "Base/TouchTarget.h"
 #include "Model/GameTypes.h"
 
 class Message;
+enum class Pic;
 
 /// A full-screen controller. It has a layer only while it is current (or sliding out), and builds a new one
 /// each time it becomes current, so whatever must last belongs in the screen or the managers.
@@ -34,6 +37,13 @@ public:
 
     /// Called by whoever changes a currency. Any kind but `None` may also fly its icon in from `start`.
     virtual void updateUI(Currency /*kind*/, engine::Vec2 /*start*/) {}
+    /// A reward's fly-in to the currency header, which only the menu and the level map show.
+    virtual void runEffectAdd(Currency /*kind*/, engine::Vec2 /*start*/, Pic /*picture*/) {}
+    /// The games service's answer to a sign-in, which only the menu hears.
+    virtual void onloginGame(int /*status*/, const std::string& /*accountId*/,
+                             const std::string& /*displayName*/) {}
+    /// The main menu, where a return from a battle stops.
+    virtual bool isMainMenu() const { return false; }
     virtual void onBannerShowHide(int /*state*/) {}
     /// A server message that the session does not handle itself; gone once the call returns.
     virtual void onProcessMsg(Message& /*message*/) {}

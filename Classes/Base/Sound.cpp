@@ -3,7 +3,6 @@
 #include <optional>
 #include <utility>
 
-#include "FBHelper/AdvHelper.h"
 #include "Model/StoreKeys.h"
 #include "ParserData/Res.h"
 #include "engine/audio/Audio.h"
@@ -21,6 +20,7 @@ constexpr float kQuietestEffect = 0.05F;
 
 struct PendingMusic {
     std::optional<Sfx> track;
+    bool adShowing = false;
 };
 
 float storedVolume(const char* key) {
@@ -76,12 +76,21 @@ void playMusic(Sfx music) {
     if (!musicIsOn()) return;
     log("playMusic 1");
     log("playMusic pen0");
-    if (AdvHelper::isAdsShowing()) {
+    if (perRun<PendingMusic>().adShowing) {
         log("playMusic pen1");
         perRun<PendingMusic>().track = music;
         return;
     }
     startTrack(music, false);
+}
+
+void setAdShowing(bool showing) {
+    perRun<PendingMusic>().adShowing = showing;
+    if (showing) {
+        pauseSoundBG();
+    } else if (!playPendingShowAds()) {
+        resumeSoundBG();
+    }
 }
 
 bool playPendingShowAds() {

@@ -16,6 +16,9 @@ void playSoundBg(Sfx music);
 void playMusic(Sfx music);
 /// Plays the remembered track, and says whether there was one.
 bool playPendingShowAds();
+/// An ad has opened, and the music pauses; or it has closed, and the remembered track plays, or else the
+/// music resumes.
+void setAdShowing(bool showing);
 void pauseSoundBG();
 void resumeSoundBG();
 void stopSoundBg();

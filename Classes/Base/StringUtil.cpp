@@ -1,13 +1,12 @@
 #include "Base/StringUtil.h"
 
-#include <utf8cpp/utf8.h>
-
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -30,19 +29,6 @@ std::string percentEncode(std::string_view text, std::string_view alsoKept) {
         }
     }
     return encoded;
-}
-
-std::optional<std::u16string> toUtf16(std::string_view text) {
-    if (!utf8::is_valid(text)) return std::nullopt;
-    return utf8::utf8to16(text);
-}
-
-std::optional<std::string> toUtf8(std::u16string_view text) {
-    try {
-        return utf8::utf16to8(text);
-    } catch (const utf8::exception&) {
-        return std::nullopt;
-    }
 }
 
 }  // namespace
@@ -102,18 +88,18 @@ std::string StringUtil::char2hex(char byte) {
 }
 
 std::string StringUtil::cutUtf8String(std::string_view text, std::size_t start, std::size_t count) {
-    if (const auto units = toUtf16(text)) {
+    if (const auto units = engine::decodeUtf8ToUtf16Strictly(text)) {
         if (start >= units->size()) return std::string(text);
-        if (auto piece = toUtf8(units->substr(start, count))) return *piece;
+        if (auto piece = engine::encodeUtf16Strictly(units->substr(start, count))) return *piece;
     }
     return std::string(text.substr(std::min(start, text.size()), count));
 }
 
 std::string StringUtil::cutUtf816ToUtf8(std::u16string_view text, std::size_t start, std::size_t count) {
-    return toUtf8(text.substr(std::min(start, text.size()), count)).value_or("");
+    return engine::encodeUtf16Strictly(text.substr(std::min(start, text.size()), count)).value_or("");
 }
 
 int StringUtil::getLengthUtf8String(std::string_view text) {
-    const auto units = toUtf16(text);
+    const auto units = engine::decodeUtf8ToUtf16Strictly(text);
     return static_cast<int>(units ? units->size() : text.size());
 }

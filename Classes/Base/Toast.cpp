@@ -2,7 +2,7 @@
 
 #include <deque>
 
-#include "Base/AppManager.h"
+#include "Base/ApplicationManager.h"
 #include "Base/Ui.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/PerRun.h"
@@ -47,7 +47,7 @@ void Toast::appear() {
     setSize({width, 50});
     addChild(ui::nineSlice(Pic::ToastBacking, {5, 5, 2, 2}, {width, height}, anchor::kBottomLeft));
     add(label, {width / 2, height / 2});
-    AppManager::getInstance()->add(this, {360, 250}, kToastZ);
+    ApplicationManager::getInstance()->add(this, {360, 250}, kToastZ);
 
     setTintsChildren(true);
     setOpacity(1);

@@ -1,21 +1,14 @@
 #include "Base/UtfConverter.h"
 
-#include <utf8cpp/utf8.h>
-
-#include <iterator>
+#include "engine/text/Utf8.h"
 
 static_assert(sizeof(wchar_t) == 4, "A wide character must hold a whole code point");
 
 std::wstring UtfConverter::FromUtf8(std::string_view text) {
-    std::wstring wide;
-    if (utf8::is_valid(text)) utf8::utf8to32(text.begin(), text.end(), std::back_inserter(wide));
-    return wide;
+    const std::optional<std::u32string> decoded = engine::decodeUtf8Strictly(text);
+    return decoded ? std::wstring(decoded->begin(), decoded->end()) : std::wstring();
 }
 
 std::string UtfConverter::ToUtf8(std::wstring_view text) {
-    try {
-        return utf8::utf32to8(std::u32string(text.begin(), text.end()));
-    } catch (const utf8::exception&) {
-        return {};
-    }
+    return engine::encodeUtf8Strictly(std::u32string(text.begin(), text.end())).value_or("");
 }

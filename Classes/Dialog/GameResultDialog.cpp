@@ -153,7 +153,7 @@ void GameResultDialog::plusinfo(bool done, bool versus) const {
     GameManager* game = GameManager::Instance();
     if (versus) {
         // The stake was taken when the match began.
-        game->addGold(saturate(2LL * game->versus.stake));
+        game->addGold(saturate(kVersusPayout * game->versus.stake));
     } else {
         game->unlockMapLevel(level_);
     }

@@ -1,7 +1,6 @@
 #include "Dialog/ShopPages.h"
 
 #include "Base/Toast.h"
-#include "Dialog/ShopScreen.h"
 
 using namespace engine;
 

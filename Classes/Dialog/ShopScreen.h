@@ -11,7 +11,7 @@ class Sprite;
 }
 
 /// The full-screen shop: a page each of gems, gold, and items with mana.
-class ShopScreen : public BannerScreen, public AdsGiftDelegate {
+class ShopScreen : public BannerScreen, public AdsGiftDelegate, public ShopHost {
 public:
     /// Numbered like the currency that each page's video pays in.
     enum class Tab { Gems, Gold, Items };
@@ -22,7 +22,7 @@ public:
     Tab tab() const { return tab_; }
     void showTab(Tab tab, bool animated);
     /// Asks for the video of the page that pays in `kind`.
-    void showgift(Currency kind);
+    void showgift(Currency kind) override;
     /// The burst starts at `from` only while that currency's page is shown.
     void aniadd(Currency kind, engine::Vec2 from);
 

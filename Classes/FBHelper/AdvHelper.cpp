@@ -103,10 +103,10 @@ bool hasFallback(AdRotation& networks) {
 void followWithMusic(AdEvent event) {
     if (event == AdEvent::Opened) {
         state().showing = true;
-        pauseSoundBG();
+        setAdShowing(true);
     } else if (event == AdEvent::Closed) {
         state().showing = false;
-        if (!playPendingShowAds()) resumeSoundBG();
+        setAdShowing(false);
     }
 }
 

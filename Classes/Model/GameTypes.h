@@ -37,6 +37,9 @@ constexpr bool isValid(BattleItem item) {
 /// A panel of the currency header. `None` asks only for a refresh.
 enum class Currency { None = -1, Gem, Gold, Mana };
 
+/// A won versus match pays back its stake this many times; the stake was taken when the match began.
+constexpr long long kVersusPayout = 2;
+
 /// What an `Item4Play` stands for. Targets and collected drops give 3 and 4 a meaning of their own.
 enum class RewardKind { Gold, Gem, Item, Card, Experience, Pieces = 3, Time = 4 };
 

@@ -1,7 +1,7 @@
 #include "ParserData/ParserXml.h"
 
 #include <algorithm>
-#include <rapidxml/rapidxml.hpp>
+#include <pugixml.hpp>
 
 #include "Base/StringUtil.h"
 #include "engine/core/Log.h"
@@ -9,8 +9,11 @@
 namespace {
 
 constexpr int kNoUser = -1;
-// The parser recurses into nested elements, and the number of tags bounds their depth.
+// An answer with more tags than this is not one the service gives.
 constexpr int kMostTags = 1000;
+// Text as it stands: no CDATA, line ends and attribute spaces left alone.
+constexpr unsigned kParseOptions =
+    (pugi::parse_default & ~pugi::parse_cdata & ~pugi::parse_eol & ~pugi::parse_wconv_attribute);
 
 }  // namespace
 
@@ -19,13 +22,13 @@ int ParserXml::getUserId(std::string text) {
         engine::log("Parse Err: too many tags");
         return kNoUser;
     }
-    rapidxml::xml_document<> document;
-    try {
-        document.parse<rapidxml::parse_default>(text.data());
-    } catch (const rapidxml::parse_error& error) {
-        engine::log("Parse Err: %s", error.what());
+    pugi::xml_document document;
+    const pugi::xml_parse_result parsed =
+        document.load_buffer(text.data(), text.size(), kParseOptions, pugi::encoding_utf8);
+    if (!parsed) {
+        engine::log("Parse Err: %s", parsed.description());
         return kNoUser;
     }
-    const auto* element = document.first_node();
-    return element ? StringUtil::toInt(element->value()) : kNoUser;
+    const pugi::xml_node element = document.document_element();
+    return element ? StringUtil::toInt(element.child_value()) : kNoUser;
 }

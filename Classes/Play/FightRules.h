@@ -6,6 +6,7 @@
 #include "Model/Tuning.h"
 #include "ParserData/DataPlayConfig.h"
 #include "Play/Board/BoardRules.h"
+#include "engine/core/Random.h"
 
 // The arithmetic of the fight, as plain functions of plain values.
 
@@ -25,6 +26,14 @@ constexpr int kVersusWinExperience = 25;
 constexpr float kVersusDamageDivisor = 5;
 /// A recorded attack holds its damage in tenths of the attack stat, and the server sends stats tenfold.
 constexpr float kTenths = 10;
+/// In the fight without turns the boss strikes after a delay drawn from this span, and again after each
+/// strike.
+constexpr float kBossDelayShortest = 2;
+constexpr float kBossDelayLongest = 5;
+
+inline float bossDelay(engine::Random& random) {
+    return random.real(kBossDelayShortest, kBossDelayLongest);
+}
 
 constexpr int winExperience(int level) {
     return (level + 1) * 5 / 2 + 10;

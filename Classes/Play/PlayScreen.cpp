@@ -55,7 +55,7 @@ void PlayScreen::onCreate() {
     for (int item = 0; item < kBattleItemCount; ++item)
         game.battleItem(static_cast<BattleItem>(item)).cooling = false;
     initMailbox();
-    bossFireSeconds_ = ruleRandom().real(2, 5);
+    bossFireSeconds_ = fight::bossDelay(ruleRandom());
 
     if (!tutorial_) return;
     player.hp = kTutorialPlayerHp;

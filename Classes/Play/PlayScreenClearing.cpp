@@ -43,7 +43,7 @@ bool PlayScreen::autoCheck() {
 
 /// A short upright run waits while the piece that may lengthen it is still far above.
 bool PlayScreen::waitsForFallingPiece(const Cells& run) const {
-    if (run.size() > 4 || !isVertical(run)) return false;
+    if (runSpecialOf(run.size()) == RunSpecial::ByShape || !isVertical(run)) return false;
     const int top = std::ranges::max(run);
     const int above = nextBrelvin(top, Direction::Up);
     return above != kNoCell && pieces_[above]->eqs(PieceState::Falling) &&
@@ -53,12 +53,16 @@ bool PlayScreen::waitsForFallingPiece(const Cells& run) const {
 int PlayScreen::eatRun(const Run& run, bool swapped) {
     ++actionNumber_;
     int cleared = 0;
-    if (run.cells.size() > 4) {
-        cleared = eatBrelvin3(run.pivot, run.cells);
-    } else if (run.cells.size() == 4) {
-        cleared = eatBrelvin2(getIdxBunnus(swapped ? run.pivot : kNoCell, run.cells), run.cells);
-    } else {
-        cleared = swapped ? eatBrelvin0(run.cells) : eatBrelvin1(run.cells);
+    switch (runSpecialOf(run.cells.size())) {
+        case RunSpecial::ByShape:
+            cleared = eatBrelvin3(run.pivot, run.cells);
+            break;
+        case RunSpecial::Bomb:
+            cleared = eatBrelvin2(getIdxBunnus(swapped ? run.pivot : kNoCell, run.cells), run.cells);
+            break;
+        case RunSpecial::None:
+            cleared = swapped ? eatBrelvin0(run.cells) : eatBrelvin1(run.cells);
+            break;
     }
     move_.combo = fight::comboAfter(move_.combo, cleared);
     return cleared;

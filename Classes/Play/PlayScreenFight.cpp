@@ -1,6 +1,7 @@
 // Power from the board, blows on both sides, and power-ups.
 
 #include "Base/BaseAction.h"
+#include "Base/DesignSpace.h"
 #include "Base/MySprite.h"
 #include "Base/Sound.h"
 #include "Model/Counters.h"
@@ -25,6 +26,9 @@ constexpr float kOrbSeconds = 0.5F;
 constexpr Vec2 kRivalSplashOffset{50, 110};
 constexpr Vec2 kPlayerSplashOffset{70, 110};
 constexpr float kDefenseNumberDelay = 0.75F;
+/// A side's stats on the top panel glow about these points.
+constexpr float kPlayerStatsX = 190;
+constexpr float kRivalStatsX = 530;
 
 // Neither side of the tutorial can fall before its script has run.
 constexpr float kTutorialBossFloor = 10;
@@ -195,11 +199,11 @@ void PlayScreen::onIcrInfor(Side side, const FighterStats& increase) {
     model.hp += increase.hp;
     model.defense += increase.defense;
     setInfo(side);
-    glowAtStats(side == Side::Left ? 190 : 530);
+    glowAtStats(side == Side::Left ? kPlayerStatsX : kRivalStatsX);
 }
 
 void PlayScreen::glowAtStats(float x) {
-    addEffect(effects::paintedSparkle(0.6F, 60), {x, 1200 - TopPanel::kStatsY}, kZGlow);
+    addEffect(effects::paintedSparkle(0.6F, 60), {x, kDesignSize.height - TopPanel::kStatsY}, kZGlow);
 }
 
 void PlayScreen::setInfo(Side side) {

@@ -142,7 +142,6 @@ void PlayScreen::restPair(int from, int to) {
 }
 
 bool PlayScreen::clearSwapped(int cell) {
-    constexpr int kLongRun = 5;
     const Cells run = checkEat(cell);
     const int length = std::min(static_cast<int>(run.size()), kLongRun);
     if (length < kShortestRun) return false;

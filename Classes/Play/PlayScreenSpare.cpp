@@ -33,7 +33,7 @@ void PlayScreen::updateFire(float dt) {
     aniPlayerFire();
     bossFireSeconds_ -= dt;
     if (bossFireSeconds_ <= 0 && !rivalFighter_->isBusy()) {
-        bossFireSeconds_ = ruleRandom().real(2, 5);
+        bossFireSeconds_ = fight::bossDelay(ruleRandom());
         aniBossFire();
     }
     checkDefeats();

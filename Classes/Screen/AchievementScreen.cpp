@@ -85,10 +85,6 @@ void AchievementScreen::aniadd(RewardKind kind, Vec2 /*start*/, Pic picture) {
     sweepHeader(panel, picture);
 }
 
-Node* AchievementScreen::getGiftNode(const Item4Play& gift) {
-    return make<RewardCell>(rewardPic(gift.kind, gift.id), gift.amount, RewardCell::AmountPlace::Corner);
-}
-
 void AchievementScreen::showUntilTouched(Node* panel) {
     add(panel, kScreenCentre, 0, kChestPanelTag);
     // The screen hears no touch that a button takes, and the buttons behind the panel must take none.

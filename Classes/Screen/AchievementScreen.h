@@ -4,12 +4,13 @@
 #include <vector>
 
 #include "ParserData/Records.h"
+#include "Screen/GoalList.h"
 #include "Screen/HeaderScreen.h"
 
 class AchievementView;
 
 /// Today's missions and the achievements, on two tabs.
-class AchievementScreen : public BannerScreen {
+class AchievementScreen : public BannerScreen, public GoalHost {
 public:
     enum class Tab { Missions, Achievements };
 
@@ -24,12 +25,12 @@ public:
     void getGift(AchievementType type);
 
     /// Flies each of the gifts just paid to the header, and brings that up to date.
-    void showPaid(const std::vector<Item4Play>& gifts);
+    void showPaid(const std::vector<Item4Play>& gifts) override;
     void aniadd(RewardKind kind, engine::Vec2 start, Pic picture);
     /// Shows a panel in the middle of the screen until the next touch.
-    void showUntilTouched(engine::Node* panel);
+    void showUntilTouched(engine::Node* panel) override;
 
-    static engine::Node* getGiftNode(const Item4Play& gift);
+    static engine::Node* getGiftNode(const Item4Play& gift) { return GoalList::giftNode(gift); }
     static Pic getTextureLock(AchievementType type) { return achievementPic(type, false); }
     static Pic getTextureUnlock(AchievementType type) { return achievementPic(type, true); }
 

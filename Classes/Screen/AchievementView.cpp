@@ -2,7 +2,6 @@
 
 #include "Base/Ui.h"
 #include "Model/MissionManager.h"
-#include "Screen/AchievementScreen.h"
 
 using namespace engine;
 
@@ -12,7 +11,7 @@ constexpr Color kLitName{242, 153, 109};
 
 }  // namespace
 
-AchievementView* AchievementView::create(AchievementScreen* screen) {
+AchievementView* AchievementView::create(GoalHost* screen) {
     auto* view = make<AchievementView>(screen);
     view->createTable({640, 750});
     return view;
@@ -35,9 +34,7 @@ void AchievementView::createTableViewCell(TableViewCell* cell, int index) {
     const bool lit = state != State::Running;
 
     addBackground(cell);
-    const Pic icon =
-        lit ? AchievementScreen::getTextureUnlock(type) : AchievementScreen::getTextureLock(type);
-    cell->add(ui::picture(icon, anchor::kLeft), {20, 132});
+    cell->add(ui::picture(achievementPic(type, lit), anchor::kLeft), {20, 132});
     const Color nameColor = lit ? kLitName : textColor(state);
     cell->add(ui::label(achievement.name, 30, {.color = nameColor, .anchor = anchor::kBottomLeft}),
               {120, 137});
@@ -48,7 +45,7 @@ void AchievementView::createTableViewCell(TableViewCell* cell, int index) {
 
     float x = 450;
     for (const Item4Play& gift : achievement.gifts) {
-        cell->add(AchievementScreen::getGiftNode(gift), {x, 132});
+        cell->add(giftNode(gift), {x, 132});
         x += 90;
     }
 }

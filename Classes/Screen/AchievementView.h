@@ -6,8 +6,8 @@
 /// The list of achievements. It reads `MissionManager` afresh for every row it shows.
 class AchievementView : public GoalList {
 public:
-    static AchievementView* create(AchievementScreen* screen);
-    explicit AchievementView(AchievementScreen* screen) : GoalList(screen) {}
+    static AchievementView* create(GoalHost* screen);
+    explicit AchievementView(GoalHost* screen) : GoalList(screen) {}
 
     /// Does nothing unless the achievement is complete and unclaimed.
     void getGift(AchievementType type);

@@ -1,13 +1,17 @@
 #include "Screen/GoalList.h"
 
 #include "Base/Ui.h"
-#include "Screen/AchievementScreen.h"
+#include "Dialog/RewardCell.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
 
 void GoalList::createTable(Size size) {
     table_ = add(make<TableView>(this, size), {});
+}
+
+Node* GoalList::giftNode(const Item4Play& gift) {
+    return make<RewardCell>(rewardPic(gift.kind, gift.id), gift.amount, RewardCell::AmountPlace::Corner);
 }
 
 void GoalList::showClaimed(const Goal& goal) {

@@ -1,12 +1,25 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "Base/RowSource.h"
 #include "engine/scene/Layer.h"
 
-class AchievementScreen;
 struct Goal;
+struct Item4Play;
+
+/// What a list of goals asks of the screen that holds it.
+class GoalHost {
+public:
+    /// Flies each of the gifts just paid to the header, and brings that up to date.
+    virtual void showPaid(const std::vector<Item4Play>& gifts) = 0;
+    /// Shows a panel in the middle of the screen until the next touch.
+    virtual void showUntilTouched(engine::Node* panel) = 0;
+
+protected:
+    ~GoalHost() = default;
+};
 
 /// What the lists of missions and of achievements share: a table of goals, each with its progress and a
 /// button that claims its gifts.
@@ -20,9 +33,9 @@ protected:
         float captionLift;
     };
 
-    explicit GoalList(AchievementScreen* screen) : screen_(screen) {}
+    explicit GoalList(GoalHost* screen) : screen_(screen) {}
 
-    AchievementScreen* screen() const { return screen_; }
+    GoalHost* screen() const { return screen_; }
     void createTable(engine::Size size);
     /// For a goal whose gifts have just been paid.
     void showClaimed(const Goal& goal);
@@ -36,8 +49,12 @@ protected:
     static void addClaimButton(engine::Node* row, const ClaimButton& look, State state,
                                std::function<void()> claim);
 
+public:
+    /// A gift's reward cell, as a row shows it.
+    static engine::Node* giftNode(const Item4Play& gift);
+
 private:
     /// It outlives its layer, of which this is part.
-    AchievementScreen* screen_;
+    GoalHost* screen_;
     engine::TableView* table_ = nullptr;
 };

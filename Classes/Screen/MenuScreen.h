@@ -33,6 +33,10 @@ public:
     void onKeyReleased(engine::Key /*key*/) override {}
 
     void aniadd(Currency kind, engine::Vec2 /*start*/, Pic picture) { sweepHeader(kind, picture); }
+    void runEffectAdd(Currency kind, engine::Vec2 start, Pic picture) override {
+        aniadd(kind, start, picture);
+    }
+    bool isMainMenu() const override { return true; }
     /// A sparkle on `node`; with `follows` its particles move along with it.
     static void createpeff(engine::Node* node, engine::Vec2 position, bool follows, engine::Texture* texture);
 
@@ -48,7 +52,7 @@ public:
 
     /// Signs the player in if need be, and then offers the stakes.
     void checkGotopvp();
-    void onloginGame(int status, const std::string& accountId, const std::string& displayName);
+    void onloginGame(int status, const std::string& accountId, const std::string& displayName) override;
     void onLoginFb(int status, const std::string& accountId, const std::string& second,
                    const std::string& displayName, const std::string& fourth) override;
     /// Offers the stakes, for a match on the game server or against a recorded opponent.

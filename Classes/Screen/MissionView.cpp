@@ -3,19 +3,18 @@
 #include "Base/Ui.h"
 #include "Dialog/RewardCell.h"
 #include "Model/MissionManager.h"
-#include "Screen/AchievementScreen.h"
 #include "engine/core/Log.h"
 
 using namespace engine;
 
-MissionView* MissionView::create(AchievementScreen* screen) {
+MissionView* MissionView::create(GoalHost* screen) {
     auto* view = make<MissionView>(screen);
     view->createTable({640, 600});
     view->createProgressReward();
     return view;
 }
 
-MissionView::MissionView(AchievementScreen* screen)
+MissionView::MissionView(GoalHost* screen)
     : GoalList(screen), today_(MissionManager::getInstance()->getListDailyMission()) {}
 
 GoalList::State MissionView::progressOf(MissionType type) {
@@ -29,7 +28,7 @@ void MissionView::createTableViewCell(TableViewCell* cell, int index) {
     const State state = progressOf(type);
 
     addBackground(cell);
-    if (!mission.gifts.empty()) cell->add(AchievementScreen::getGiftNode(mission.gifts.front()), {350, 75});
+    if (!mission.gifts.empty()) cell->add(giftNode(mission.gifts.front()), {350, 75});
     addProgress(cell, {20, 45}, MissionManager::getInstance()->getValueMission(type), mission.target);
     const ui::TextStyle description{
         .color = textColor(state), .anchor = anchor::kBottomLeft, .lineWidth = 350};

@@ -12,8 +12,8 @@ class MenuItem;
 /// Today's missions, under a bar with the chests that completing them opens.
 class MissionView : public GoalList {
 public:
-    static MissionView* create(AchievementScreen* screen);
-    explicit MissionView(AchievementScreen* screen);
+    static MissionView* create(GoalHost* screen);
+    explicit MissionView(GoalHost* screen);
 
     /// Does nothing unless the mission is complete and unclaimed.
     void getGift(MissionType type);

@@ -23,6 +23,9 @@ public:
     void onKeyReleased(engine::Key /*key*/) override {}
 
     void aniadd(Currency kind, engine::Vec2 /*start*/, Pic picture) { sweepHeader(kind, picture); }
+    void runEffectAdd(Currency kind, engine::Vec2 start, Pic picture) override {
+        aniadd(kind, start, picture);
+    }
 
     /// Opens the briefing of a level that is unlocked.
     void selectMap(int level);

@@ -22,14 +22,16 @@ std::int8_t BufferData::readByte() {
     return 0;
 }
 
-std::array<std::uint8_t, BufferData::kBlockSize> BufferData::readBytes(int count) {
-    std::array<std::uint8_t, kBlockSize> block{};
-    std::generate_n(block.begin(), std::clamp(count, 0, kBlockSize), [this] { return readByte(); });
-    return block;
-}
-
 std::uint64_t BufferData::readNumber(int width) {
     std::uint64_t value = 0;
     for (int byte = 0; byte < width; ++byte) value = value << 8 | static_cast<std::uint8_t>(readByte());
     return intact_ ? value : 0;
+}
+
+// Kept by the design, and called by nothing in the game.
+
+std::array<std::uint8_t, BufferData::kBlockSize> BufferData::readBytes(int count) {
+    std::array<std::uint8_t, kBlockSize> block{};
+    std::generate_n(block.begin(), std::clamp(count, 0, kBlockSize), [this] { return readByte(); });
+    return block;
 }

@@ -10,8 +10,6 @@ using Bytes = std::vector<std::uint8_t>;
 /// A message's payload. It is either written or read, never both.
 class BufferData {
 public:
-    static constexpr int kBlockSize = 32;
-
     BufferData() = default;
     explicit BufferData(Bytes received) : bytes_(std::move(received)) {}
 
@@ -21,12 +19,9 @@ public:
     void writeInt(int value) { writeNumber(value, 4); }
     /// The low `width` bytes, most significant first.
     void writeNumber(std::int64_t value, int width);
-    void ensureAvail(int /*count*/) {}
 
     /// A read past the end gives 0 and marks the buffer as damaged.
     std::int8_t readByte();
-    /// The next `count` bytes, then zeros.
-    std::array<std::uint8_t, kBlockSize> readBytes(int count);
     std::uint64_t readNumber(int width);
 
     /// Whether all that has been read was really there and made sense.
@@ -34,6 +29,14 @@ public:
     void markDamaged() { intact_ = false; }
 
     const Bytes& getData() const { return bytes_; }
+
+    // Kept by the design, and called by nothing in the game.
+
+    static constexpr int kBlockSize = 32;
+
+    void ensureAvail(int /*count*/) {}
+    /// The next `count` bytes, then zeros.
+    std::array<std::uint8_t, kBlockSize> readBytes(int count);
     /// The furthest position that writing has reached.
     int getLength() const { return length_; }
     int getPosition() const { return position_; }

@@ -35,24 +35,6 @@ void CSocketClient::SetAddr(std::string_view host) {
     host_ = host.substr(0, kTextSize);
 }
 
-void CSocketClient::SetAddr() {
-    SetAddr(askOnConsole("Enter remote host address: "));
-}
-
-void CSocketClient::SetPort() {
-    SetPort(static_cast<std::uint16_t>(StringUtil::toInt(askOnConsole("Enter port: "))));
-}
-
-bool CSocketClient::SetTimeout(std::int64_t ms) {
-    if (!blocking_) return conclude(SocketErrorCode::NeedsBlocking);
-    const timeval limit{static_cast<time_t>(ms / 1000), static_cast<suseconds_t>(ms % 1000 * 1000)};
-    for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) {
-        if (setsockopt(socket_, SOL_SOCKET, option, &limit, sizeof limit) != 0) return failWith(errno);
-    }
-    timeoutMs_ = ms;
-    return conclude(SocketErrorCode::None);
-}
-
 bool CSocketClient::Connect() {
     Close();
     if (host_.empty() || port_ == 0) return conclude(SocketErrorCode::NoDestination);
@@ -118,10 +100,6 @@ void CSocketClient::Close() {
     if (socket_ >= 0) ::close(std::exchange(socket_, -1));
 }
 
-bool CSocketClient::Send(std::string_view text) {
-    return sendAll(text.data(), text.size(), blocking_ ? 0 : MSG_DONTWAIT);
-}
-
 bool CSocketClient::sendAll(const void* data, std::size_t size, int flags) {
     if (!connected_) return conclude(SocketErrorCode::NoDestination);
     for (std::size_t done = 0; done < size;) {
@@ -150,6 +128,35 @@ int CSocketClient::Recv(std::span<std::uint8_t> into) {
     return static_cast<int>(count);
 }
 
+bool CSocketClient::conclude(SocketErrorCode code) {
+    error_ = code;
+    return code == SocketErrorCode::None;
+}
+
+// Kept by the design, and called by nothing in the game.
+
+void CSocketClient::SetAddr() {
+    SetAddr(askOnConsole("Enter remote host address: "));
+}
+
+void CSocketClient::SetPort() {
+    SetPort(static_cast<std::uint16_t>(StringUtil::toInt(askOnConsole("Enter port: "))));
+}
+
+bool CSocketClient::SetTimeout(std::int64_t ms) {
+    if (!blocking_) return conclude(SocketErrorCode::NeedsBlocking);
+    const timeval limit{static_cast<time_t>(ms / 1000), static_cast<suseconds_t>(ms % 1000 * 1000)};
+    for (const int option : {SO_RCVTIMEO, SO_SNDTIMEO}) {
+        if (setsockopt(socket_, SOL_SOCKET, option, &limit, sizeof limit) != 0) return failWith(errno);
+    }
+    timeoutMs_ = ms;
+    return conclude(SocketErrorCode::None);
+}
+
+bool CSocketClient::Send(std::string_view text) {
+    return sendAll(text.data(), text.size(), blocking_ ? 0 : MSG_DONTWAIT);
+}
+
 std::string CSocketClient::DispRecv() {
     std::array<std::uint8_t, kTextSize> scratch{};
     const int count = Recv(scratch);
@@ -161,9 +168,4 @@ std::string CSocketClient::GetRemoteIPAddr() const {
     if (connected_)
         getnameinfo(remote_.get(), remote_.size, text.data(), text.size(), nullptr, 0, NI_NUMERICHOST);
     return text.data();
-}
-
-bool CSocketClient::conclude(SocketErrorCode code) {
-    error_ = code;
-    return code == SocketErrorCode::None;
 }

@@ -16,15 +16,6 @@ public:
     ~CSocketClient() { Close(); }
 
     void SetAddr(std::string_view host);
-    void SetPort(std::uint16_t port) { port_ = port; }
-    /// These two ask on the console.
-    void SetAddr();
-    void SetPort();
-    std::uint16_t GetPort() const { return port_; }
-    void SetBlocking(bool blocking) { blocking_ = blocking; }
-    /// For sends and receives on the present connection, in blocking mode only.
-    bool SetTimeout(std::int64_t ms);
-    std::int64_t GetTimeout() const { return timeoutMs_; }
 
     /// Tries IPv4, IPv6, and then whatever the system offers.
     bool Connect();
@@ -35,18 +26,32 @@ public:
     /// Gives the descriptor back.
     void Close();
 
-    /// Both write all of it, or fail. Only the text form heeds the non-blocking mode.
+    /// Writes all of it, or fails.
     bool Send(std::span<const std::uint8_t> bytes) { return sendAll(bytes.data(), bytes.size(), 0); }
-    bool Send(std::string_view text);
     /// How many bytes came: 0 when the server has closed the connection, -1 after an error.
     int Recv(std::span<std::uint8_t> into);
-    /// One receive, as text.
-    std::string DispRecv();
 
     bool IsReady() const { return connected_; }
     /// Of the last operation.
-    bool SocketError() const { return error_ != SocketErrorCode::None; }
     SocketErrorCode GetErrorCode() const { return error_; }
+
+    // Kept by the design, and called by nothing in the game (at the end of CSocketClient.cpp).
+
+    void SetPort(std::uint16_t port) { port_ = port; }
+    /// These two ask on the console.
+    void SetAddr();
+    void SetPort();
+    std::uint16_t GetPort() const { return port_; }
+    void SetBlocking(bool blocking) { blocking_ = blocking; }
+    /// For sends and receives on the present connection, in blocking mode only.
+    bool SetTimeout(std::int64_t ms);
+    std::int64_t GetTimeout() const { return timeoutMs_; }
+    /// Writes all of it, or fails; unlike the bytes' form, it heeds the non-blocking mode.
+    bool Send(std::string_view text);
+    /// One receive, as text.
+    std::string DispRecv();
+    /// Of the last operation.
+    bool SocketError() const { return error_ != SocketErrorCode::None; }
     const char* GetErrorStr() const { return describe(error_); }
     /// -1 when not connected.
     int GetSocket() const { return connected_ ? socket_ : -1; }

@@ -26,14 +26,17 @@ public:
     }
 
     int getId() const { return id_; }
-    void setId(int id) { id_ = id; }
     ServerCommand getServerCommand() const { return command_; }
-    void setServerCommand(ServerCommand command) { command_ = command; }
     int commandNumber() const { return static_cast<int>(command_); }
-    int getMessageHandlerType() const { return handlerType_; }
-    void setMessageHandlerType(int type) { handlerType_ = type; }
     BufferData& getBuffer() { return buffer_; }
     const BufferData& getBuffer() const { return buffer_; }
+
+    // Kept by the design, and called by nothing in the game.
+
+    void setId(int id) { id_ = id; }
+    void setServerCommand(ServerCommand command) { command_ = command; }
+    int getMessageHandlerType() const { return handlerType_; }
+    void setMessageHandlerType(int type) { handlerType_ = type; }
     void setBuffer(BufferData buffer) { buffer_ = std::move(buffer); }
     std::int64_t hashCode() const { return 961 + 31LL * handlerType_ + commandNumber(); }
 

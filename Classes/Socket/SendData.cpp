@@ -88,6 +88,29 @@ Message SendData::createMsgIncreaswIndex(int powerUp) {
     return compose(PowerUp, powerUp);
 }
 
+void SendData::useItem(int item, int value) {
+    AppManager::getInstance()->sendMessage(compose(UseItem, item, value));
+}
+
+void SendData::sendProvider() {
+    sendDirect(compose(Provider, std::int8_t{0}, kClientPlatform));
+}
+
+void SendData::login(LoginType type, const std::string& user, const std::string& password,
+                     const std::string& deviceId) {
+    sendProvider();
+    Message message =
+        compose(Login, static_cast<std::int8_t>(type), user, md5Of(password), kClientVersion, deviceId, 0);
+    if (type == LoginType::GamesService) put(Util::getLanguage(), message);
+    sendDirect(std::move(message));
+}
+
+void SendData::reConnect(const std::string& user, const std::string& password) {
+    sendDirect(compose(Resume, user, md5Of(password), SocketHandler::getInstance()->lastActiveTime()));
+}
+
+// Kept by the design, and called by nothing in the game.
+
 Message SendData::createMsgReadly() {
     return compose(Ready);
 }
@@ -136,10 +159,6 @@ Message SendData::createMsgResponseInvite(const std::string& name, bool accepts)
     return compose(AnswerInvite, name, accepts);
 }
 
-void SendData::useItem(int item, int value) {
-    AppManager::getInstance()->sendMessage(compose(UseItem, item, value));
-}
-
 void SendData::onGiftCode(const std::string& code) {
     sendAndWait(compose(GiftCode, code));
 }
@@ -154,23 +173,6 @@ void SendData::onGetProfile(const std::string& name) {
 
 void SendData::onUpgrade(int first, int second, int third) {
     sendAndWait(compose(Upgrade, first, second, third));
-}
-
-void SendData::sendProvider() {
-    sendDirect(compose(Provider, std::int8_t{0}, kClientPlatform));
-}
-
-void SendData::login(LoginType type, const std::string& user, const std::string& password,
-                     const std::string& deviceId) {
-    sendProvider();
-    Message message =
-        compose(Login, static_cast<std::int8_t>(type), user, md5Of(password), kClientVersion, deviceId, 0);
-    if (type == LoginType::GamesService) put(Util::getLanguage(), message);
-    sendDirect(std::move(message));
-}
-
-void SendData::reConnect(const std::string& user, const std::string& password) {
-    sendDirect(compose(Resume, user, md5Of(password), SocketHandler::getInstance()->lastActiveTime()));
 }
 
 void SendData::onLogout() {

@@ -16,6 +16,20 @@ public:
     static Message createMsgExitTB();
     static Message createMsgAttack(int damage, int bombs, int lasers, int colourBombs, int combo, int flags);
     static Message createMsgIncreaswIndex(int powerUp);
+
+    // Sent through the session, without the spinner.
+
+    static void useItem(int item, int value);
+
+    // Sent straight to the socket, whether or not the player is logged in.
+
+    static void sendProvider();
+    static void login(LoginType type, const std::string& user, const std::string& password,
+                      const std::string& deviceId);
+    static void reConnect(const std::string& user, const std::string& password);
+
+    // Kept by the design, and called by nothing in the game (at the end of SendData.cpp).
+
     static Message createMsgReadly();
     static Message createMsgContinue();
     static Message createUpdateOvergameBoss(int result, int /*unsent*/);
@@ -28,21 +42,12 @@ public:
     static Message createMsgBuyAvatar(int avatar);
     static Message createMsgCreateNewGame(const std::string& text, int value);
     static Message createMsgResponseInvite(const std::string& name, bool accepts);
-
-    // Sent through the session. All but the first show the spinner.
-
-    static void useItem(int item, int value);
+    /// These go through the session, and show the spinner.
     static void onGiftCode(const std::string& code);
     static void onUpdateClientMoney(int money);
     static void onGetProfile(const std::string& name);
     static void onUpgrade(int first, int second, int third);
-
-    // Sent straight to the socket, whether or not the player is logged in.
-
-    static void sendProvider();
-    static void login(LoginType type, const std::string& user, const std::string& password,
-                      const std::string& deviceId);
-    static void reConnect(const std::string& user, const std::string& password);
+    /// These go straight to the socket.
     static void onLogout();
     static void onJoinGame(char game);
     static void onJoinRoom(int room);
@@ -50,14 +55,11 @@ public:
     static void onGetReceiverMessage();
     static void onDelMessage(int id);
     static void sendPlatform(const std::string& text);
-
-    // The server has no commands for these, so nothing is sent.
-
+    /// The server has no commands for these, so nothing is sent.
     static void onDailyGift() {}
     static void onSendMessage(const std::string& /*to*/, const std::string& /*title*/,
                               const std::string& /*text*/) {}
     static void onReadMessage(int /*id*/) {}
-
     static int bytes2Int(const void* bytes);
     static std::string cvtInt(int value) { return std::to_string(value); }
 };

@@ -151,4 +151,15 @@ TEST_F(MenuTest, ARewardSweepsAcrossItsPanel) {
     EXPECT_EQ(game.timesPlayed(Sfx::Coins), 2);
 }
 
+TEST_F(MenuTest, TheHeroScreenShowsNoRewardFlyingIn) {
+    game.start();
+    game.tapPicture(Pic::MenuHeroes);
+    game.settle();
+    ASSERT_TRUE(game.isOn<HeroScreen>()) << game.describe();
+    game.app().runEffectAdd(Currency::Gem, {}, Pic::Gem);
+    game.run(1);
+    EXPECT_EQ(game.timesPlayed(Sfx::Coins), 0);
+    EXPECT_TRUE(game.visible<ParticleSystem>().empty());
+}
+
 }  // namespace

@@ -3,7 +3,7 @@
 #include <chrono>
 #include <thread>
 
-#include "Base/AppDelegate.h"
+#include "App/AppDelegate.h"
 #include "FBHelper/ServiceSettings.h"
 #include "Model/StoreKeys.h"
 #include "Screen/SplashScreen.h"

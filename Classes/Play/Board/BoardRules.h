@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <vector>
 
 #include "engine/core/Geometry.h"
@@ -27,6 +28,10 @@ constexpr int kNoCell = -1;
 /// The kind of a colour bomb, and of a piece that has not been dealt yet.
 constexpr int kNoKind = -1;
 constexpr int kShortestRun = 3;
+/// A run this long leaves a bomb.
+constexpr int kBombRun = 4;
+/// A run at least this long leaves a laser or a colour bomb, by its shape (`specialFor`).
+constexpr int kLongRun = 5;
 
 constexpr float kCellSize = 96;
 constexpr engine::Rect kArea{24, 25, kSide* kCellSize, kSide* kCellSize};
@@ -80,7 +85,13 @@ struct Run {
 /// The run through `cell`, made into an L or a T where another line crosses it.
 Run cascadeRun(const Grid& grid, int cell);
 
-/// What a run of five or more leaves, given its cells other than the special's own.
+/// What a run of `length` cells leaves.
+enum class RunSpecial { None, Bomb, ByShape };
+constexpr RunSpecial runSpecialOf(std::size_t length) {
+    if (length >= kLongRun) return RunSpecial::ByShape;
+    return length == kBombRun ? RunSpecial::Bomb : RunSpecial::None;
+}
+/// What a run of `kLongRun` or more leaves, given its cells other than the special's own.
 Special specialFor(const Cells& rest);
 /// Where a run of four leaves its bomb, sparing the specials in it. `swapped` is `kNoCell` in a cascade.
 int bombCell(const Grid& grid, int swapped, const Cells& run);

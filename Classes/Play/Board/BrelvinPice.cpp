@@ -86,11 +86,6 @@ bool BrelvinPice::updateState(float dt) {
     return fallTo(home_.y, dt);
 }
 
-bool BrelvinPice::drop(float dt) {
-    constexpr float kDepth = 740;
-    return fallTo(home_.y - kDepth, dt);
-}
-
 void BrelvinPice::update4check(float dt) {
     if (state_ == PieceState::AtRest) return;
     secondsNotAtRest_ += dt;
@@ -151,6 +146,13 @@ void BrelvinPice::updateOver(float dt) {
     changeState(PieceState::Thrown);
     runActionEat(act::sequence(
         {act::moveTo(0.5F, home_ + jitter(100), ease::quadOut), act::moveTo(1, {x(), kBelowTheScreen})}));
+}
+
+// Kept by the design, and called by nothing in the game.
+
+bool BrelvinPice::drop(float dt) {
+    constexpr float kDepth = 740;
+    return fallTo(home_.y - kDepth, dt);
 }
 
 void BrelvinPice::setxo() {

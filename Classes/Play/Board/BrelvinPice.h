@@ -57,6 +57,8 @@ public:
     void setOver();
     void updateOver(float dt);
 
+    // Kept by the design, and called by nothing in the game (at the end of BrelvinPice.cpp).
+
     /// A fall right through the board; true when it is out of sight.
     bool drop(float dt);
     /// Withers where it stands.

@@ -1,10 +1,10 @@
 #include "engine/java/jni/JniBackend.h"
 
-#include <utf8.h>
-
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 namespace {
@@ -90,18 +90,6 @@ JavaValue callFor(std::string_view descriptor, JNIEnv* env, jclass owner, jmetho
     return {};
 }
 
-void replaceLoneSurrogates(std::u16string& units) {
-    const auto isLead = [](char16_t unit) { return (unit & 0xFC00) == 0xD800; };
-    const auto isTrail = [](char16_t unit) { return (unit & 0xFC00) == 0xDC00; };
-    for (std::size_t i = 0; i < units.size(); ++i) {
-        if (isLead(units[i]) && i + 1 < units.size() && isTrail(units[i + 1])) {
-            ++i;
-        } else if (isLead(units[i]) || isTrail(units[i])) {
-            units[i] = u'\uFFFD';
-        }
-    }
-}
-
 }  // namespace
 
 std::string fromJava(JNIEnv* env, jstring text) {
@@ -109,12 +97,11 @@ std::string fromJava(JNIEnv* env, jstring text) {
     const jsize length = env->GetStringLength(text);
     std::u16string units(length, u'\0');
     env->GetStringRegion(text, 0, length, reinterpret_cast<jchar*>(units.data()));
-    replaceLoneSurrogates(units);
-    return utf8::utf16to8(units);
+    return encodeUtf16(std::move(units));
 }
 
 jstring toJava(JNIEnv* env, std::string_view text) {
-    const std::u16string units = utf8::utf8to16(utf8::replace_invalid(text));
+    const std::u16string units = decodeUtf8ToUtf16(text);
     return env->NewString(reinterpret_cast<const jchar*>(units.data()), static_cast<jsize>(units.size()));
 }
 

@@ -1,8 +1,10 @@
-#include "Base/AppDelegate.h"
+#include "App/AppDelegate.h"
 
 #include "Base/AppManager.h"
 #include "Base/DesignSpace.h"
 #include "Model/SaveCheck.h"
+#include "Screen/MenuScreen.h"
+#include "Screen/SplashScreen.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Keyboard.h"
@@ -26,6 +28,8 @@ bool AppDelegate::onLaunched() {
     AppManager* app = AppManager::getInstance();
     director().runScene(app);
     app->setViewScale(director().viewScale());
+    app->setFirstScreens(
+        {.splash = [] { return SplashScreen::create(); }, .menu = [] { return MenuScreen::create(); }});
     app->startApp();
     return true;
 }
