@@ -22,6 +22,18 @@ void Controls::pump() {
     while (!director().ended() && (minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) handle(event);
 }
 
+void Controls::pumpUntil(std::chrono::steady_clock::time_point due) {
+    using namespace std::chrono;
+    pump();
+    SDL_Event event;
+    while (!director().ended()) {
+        const auto left = ceil<milliseconds>(due - steady_clock::now()).count();
+        if (left <= 0 || SDL_WaitEventTimeout(&event, static_cast<int>(left)) == 0) return;
+        handle(event);
+        pump();
+    }
+}
+
 void Controls::handle(const SDL_Event& event) {
     switch (event.type) {
         case SDL_QUIT:
@@ -53,6 +65,10 @@ void Controls::onWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             director().setViewport(window_.viewport());
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            // Whatever covered the window may have taken the picture with it.
+            engine_.forgetDrawnFrame();
             break;
         case SDL_WINDOWEVENT_MINIMIZED:
         case SDL_WINDOWEVENT_HIDDEN:

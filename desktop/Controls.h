@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "engine/core/Geometry.h"
 
 union SDL_Event;
@@ -20,6 +22,8 @@ public:
 
     /// Handles everything that has happened. While the window is minimised it sleeps until that changes.
     void pump();
+    /// Handles what happens until `due`, sleeping in between; at once, what has happened already.
+    void pumpUntil(std::chrono::steady_clock::time_point due);
 
 private:
     void handle(const SDL_Event& event);

@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string_view>
 
 #include "Base/AppDelegate.h"
 #include "desktop/Controls.h"
 #include "desktop/FramePacer.h"
 #include "desktop/LogFile.h"
+#include "desktop/MessageBox.h"
 #include "desktop/Options.h"
 #include "desktop/Settings.h"
 #include "desktop/ThreadedJava.h"
@@ -27,6 +29,14 @@ constexpr int kBadUsage = 2;
 
 int fail(int status, const std::string& reason) {
     std::fprintf(stderr, "corvatide: %s\n", reason.c_str());
+    return status;
+}
+
+/// For a player who started the game from a desktop's menu, and has no terminal to read.
+int refuse(int status, const std::string& reason) {
+    fail(status, reason);
+    std::fflush(stderr);
+    showInBox(reason);
     return status;
 }
 
@@ -61,31 +71,36 @@ void runFrames(Engine& engine, Window& window) {
     Controls controls(engine, window);
     FramePacer pacer;
     director().setViewport(window.viewport());
+    // A frame that would look like the last one is neither drawn nor shown; in between the game waits for
+    // input or for the next frame to fall due.
     while (!director().ended()) {
-        const float dt = pacer.waitForFrame(director().frameInterval());
+        const float dt =
+            pacer.waitForFrame(director().frameInterval(), [&](auto due) { controls.pumpUntil(due); });
         controls.pump();
         engine.step(dt);
-        engine.draw();
-        window.present();
+        if (engine.drawIfWanted()) window.present();
     }
 }
 
-int play(const Options& options, const Settings& settings) {
+/// Answers the exit status, with the reason in `error` when the game could not run.
+int play(const Options& options, const Settings& settings, std::string& error) {
     if (!holdsAssets(assetFolder())) {
-        return fail(kCannotRun,
-                    "the game's assets are missing from " + assetFolder().string() + " (./play builds them)");
+        error = "the game's assets are missing from " + assetFolder().string() + " (./play builds them)";
+        return kCannotRun;
     }
     LogFile logFile;
-    std::string error;
     corvatide_start();
     const auto window = Window::open(options.windowSize, Application::current()->surfaceAttributes(), error);
-    if (!window) return fail(kCannotRun, error);
+    if (!window) return kCannotRun;
     const auto engine = startEngine(options, settings, *window, error);
-    if (!engine) return fail(kCannotRun, error);
+    if (!engine) return kCannotRun;
 
     logFile.open(files().writablePath() + "log.txt");
     serviceSettings() = settings.services;
-    if (!engine->launch()) return fail(kCannotRun, "the game did not launch");
+    if (!engine->launch()) {
+        error = "the game did not launch";
+        return kCannotRun;
+    }
     runFrames(*engine, *window);
     return 0;
 }
@@ -93,6 +108,7 @@ int play(const Options& options, const Settings& settings) {
 }  // namespace
 
 int run(int argc, const char* const* argv) {
+    if (argc == 3 && std::string_view(argv[1]) == kBoxOption) return runBox(argv[2]);
     std::string error;
     const std::optional<Options> options = Options::parse(argc, argv, error);
     if (!options) return fail(kBadUsage, error);
@@ -102,7 +118,10 @@ int run(int argc, const char* const* argv) {
     }
     const std::optional<Settings> settings =
         options->settingsFile.empty() ? Settings() : Settings::load(options->settingsFile, error);
-    return settings ? play(*options, *settings) : fail(kBadUsage, error);
+    if (!settings) return refuse(kBadUsage, error);
+    // The window has gone before the box comes.
+    const int status = play(*options, *settings, error);
+    return status == 0 ? 0 : refuse(status, error);
 }
 
 }  // namespace desktop

@@ -53,6 +53,7 @@ void Engine::enterBackground() {
 void Engine::enterForeground() {
     if (Application* application = Application::current()) application->onForeground();
     audio().setSuspended(false);
+    forgetDrawnFrame();
     endFrame();
 }
 
@@ -61,11 +62,33 @@ void Engine::step(float dt) {
     endFrame();
 }
 
-void Engine::draw() {
-    if (!renderer_ || !director().animating()) return;
+void Engine::gather() {
+    if (const Ref<Texture> upload = textures().nextUpload()) upload->handle(*device_);
     renderer_->beginFrame(director().viewport(), director().designSize());
     if (Node* scene = director().scene()) scene->visit(*renderer_, {});
     renderer_->endFrame();
+}
+
+void Engine::draw() {
+    if (!renderer_ || !director().animating()) return;
+    gather();
+    renderer_->submit();
+}
+
+bool Engine::frameWanted() {
+    if (!renderer_ || !director().animating()) return false;
+    gather();
+    return renderer_->changed();
+}
+
+bool Engine::drawIfWanted() {
+    if (!frameWanted()) return false;
+    renderer_->submit();
+    return true;
+}
+
+void Engine::forgetDrawnFrame() {
+    if (renderer_) renderer_->forgetSent();
 }
 
 void Engine::endFrame() {

@@ -41,7 +41,15 @@ public:
 
     /// Moves the game on, then commits the frame's writes and frees what nothing holds.
     void step(float dt);
+    /// Draws the scene, whatever it shows.
     void draw();
+    /// Whether the scene would now look different from the last frame drawn: anything that moved, appeared,
+    /// went, changed its tint, text or picture. False in a run that draws nothing or while stopped.
+    bool frameWanted();
+    /// Draws the scene only when `frameWanted`, and says whether it did: a host presents only then.
+    bool drawIfWanted();
+    /// The next frame is drawn whatever it shows, for a surface that has lost its picture.
+    void forgetDrawnFrame();
 
     /// Both null in a run that draws nothing.
     RenderDevice* device() const { return device_.get(); }
@@ -49,6 +57,8 @@ public:
 
 private:
     void endFrame();
+    /// Walks the scene into the renderer.
+    void gather();
 
     std::unique_ptr<Services> services_;
     std::unique_ptr<RenderDevice> device_;

@@ -45,6 +45,18 @@ JNIEXPORT jboolean JNICALL Java_com_games_activities_GameActivity_frame(JNIEnv*,
     return phone::frame(dt);
 }
 
+JNIEXPORT jboolean JNICALL Java_com_games_activities_GameActivity_advance(JNIEnv*, jclass, jfloat dt) {
+    return phone::advance(dt);
+}
+
+JNIEXPORT jboolean JNICALL Java_com_games_activities_GameActivity_frameWanted(JNIEnv*, jclass) {
+    return phone::frameWanted();
+}
+
+JNIEXPORT void JNICALL Java_com_games_activities_GameActivity_draw(JNIEnv*, jclass) {
+    phone::draw();
+}
+
 JNIEXPORT void JNICALL Java_com_games_activities_GameActivity_resize(JNIEnv*, jclass, jint width,
                                                                      jint height) {
     phone::resize({width, height});

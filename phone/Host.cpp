@@ -70,10 +70,23 @@ void stop() {
 }
 
 bool frame(float dt) {
+    const bool goesOn = advance(dt);
+    draw();
+    return goesOn;
+}
+
+bool advance(float dt) {
     if (!running()) return false;
     running()->step(dt);
-    running()->draw();
     return !director().ended();
+}
+
+bool frameWanted() {
+    return running() && running()->frameWanted();
+}
+
+void draw() {
+    if (running()) running()->draw();
 }
 
 void resize(Size surface) {

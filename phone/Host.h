@@ -23,8 +23,14 @@ void stop();
 
 // Without a running game these do nothing.
 
-/// False once the game wants to quit.
+/// Moves the game on and draws it; false once the game wants to quit. For a surface that shows every frame.
 bool frame(float dt);
+/// For a surface that is drawn only when asked: `advance` moves the game on, again false once it wants to
+/// quit; `frameWanted` says whether the picture would now look different from the last one drawn, and only
+/// then need the host ask for `draw`. Without a surface no frame is wanted.
+bool advance(float dt);
+bool frameWanted();
+void draw();
 void resize(engine::Size surface);
 void setInBackground(bool inBackground);
 /// In pixels from the upper left.

@@ -157,9 +157,13 @@ void MissionManager::recvGiftMission(MissionType type) {
 }
 
 bool MissionManager::checkNotiMission() {
-    return std::ranges::any_of(today(), [this](const InfoMission& mission) {
+    const bool missionDue = std::ranges::any_of(today(), [this](const InfoMission& mission) {
         return !checkGiftMission(mission.type) && checkMission(mission.type);
     });
+    const int done = getProgressGift();
+    return missionDue || std::ranges::any_of(chests(), [this, done](const InfoMission& chest) {
+               return done >= chest.target && !checkProgressGift(chest.keyGift);
+           });
 }
 
 std::vector<InfoMission> MissionManager::getListDailyMission() {

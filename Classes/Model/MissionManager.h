@@ -39,6 +39,7 @@ public:
     int getValueMission(MissionType type);
     bool checkGiftMission(MissionType type);
     void recvGiftMission(MissionType type);
+    /// True when a mission's gift or a chest within reach waits to be taken.
     bool checkNotiMission();
 
     /// Today's missions; on a new day they are drawn afresh and all progress starts over.

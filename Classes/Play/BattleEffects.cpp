@@ -1,11 +1,13 @@
 #include "Play/BattleEffects.h"
 
+#include "Base/MySprite.h"
 #include "Base/Sound.h"
 #include "Base/Ui.h"
 #include "Play/Board/BrelvinPice.h"
 #include "Play/Lightning/StormEfx.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 #include "engine/skeleton/Skeleton.h"
 
 using namespace engine;
@@ -22,7 +24,30 @@ Node* rising(Node* node, Action* movement, float fadeAt) {
     return node;
 }
 
+constexpr char kAuraData[] = "conf/spine/play/Effect/skeleton.json";
+constexpr char kAuraAtlas[] = "conf/spine/play/Effect/image.atlas.txt";
+constexpr float kAuraScale = 0.5F;
+
 }  // namespace
+
+std::vector<Ref<RefCounted>> loadAssets() {
+    // Those of the specials, the bolts, the hits, the orbs, the power-ups and the hints.
+    constexpr Pic kPictures[] = {Pic::ParticleBall,   Pic::LaserOverlaySheet, Pic::ColourBomb, Pic::BoltSheet,
+                                 Pic::GlowDot,        Pic::HitSplashSheet,    Pic::PowerOrb,   Pic::AttackUp,
+                                 Pic::ExplosionSheet, Pic::GoalBadgeMet,      Pic::HintArrow};
+    std::vector<Ref<RefCounted>> assets;
+    for (const Pic picture : kPictures) {
+        if (Texture* texture = MySprite::getTexttureCacle(picture)) {
+            textures().uploadSoon(texture);
+            assets.emplace_back(texture);
+        }
+    }
+    if (Texture* glitter = sparkle(0).texture) assets.emplace_back(glitter);
+    auto* aura = make<Skeleton>();
+    aura->load(kAuraData, kAuraAtlas, kAuraScale);
+    assets.emplace_back(aura);
+    return assets;
+}
 
 ParticleConfig sparkle(float seconds) {
     ParticleConfig config = ParticleConfig::load("conf/Particles/SmallSun.plist");
@@ -41,7 +66,7 @@ Node* paintedSparkle(float seconds, int capacity) {
 
 void addBombLook(Sprite* piece) {
     auto* aura = ui::addCentred(piece, make<Skeleton>(), {}, -1);
-    aura->load("conf/spine/play/Effect/skeleton.json", "conf/spine/play/Effect/image.atlas.txt", 0.5F);
+    aura->load(kAuraData, kAuraAtlas, kAuraScale);
     aura->setColor(colors::kRed);
     aura->setAnimation(0, "effect", true);
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "Play/FightRules.h"
+#include "engine/core/Ref.h"
 #include "engine/particles/ParticleConfig.h"
 
 namespace engine {
@@ -10,6 +13,11 @@ class Sprite;
 
 // The battle's small showpieces, ready to be placed. Each that has an end removes itself.
 namespace effects {
+
+/// What the effects of a battle show, pictures and the bomb's skeleton, loaded at once, so that their
+/// pictures are decoded on other threads before the first move needs them. They stay as long as the answer is
+/// held.
+std::vector<engine::Ref<engine::RefCounted>> loadAssets();
 
 /// The white glitter of the battle's one emitter file.
 engine::ParticleConfig sparkle(float seconds);

@@ -383,6 +383,7 @@ private:
     BaseHero* rivalFighter_ = nullptr;
     std::vector<BrelvinPice*> pieces_;  // in cell order
     std::vector<engine::Sprite*> boardCopies_;
+    std::vector<engine::Ref<engine::RefCounted>> effectAssets_;
 
     std::array<std::array<int, board::kDirections.size()>, board::kCellCount> mailbox_{};  // neighbours
     std::array<std::deque<int>, board::kSide> tutorialRefills_;

@@ -38,8 +38,9 @@ void PlayScreen::onItemSlot(int slot) {
 
 void PlayScreen::userItem(BattleItem item) {
     if (!isValid(item) || configOf(item).cooling || !applyItem(item)) return;
-    // The game server keeps the count of health items itself.
-    if (item != BattleItem::Health || !isServerMatch()) GameManager::Instance()->AddItem(-1, item);
+    // The game server keeps the count of health items itself, and the tutorial spends only what it dealt.
+    if (!tutorial_ && (item != BattleItem::Health || !isServerMatch()))
+        GameManager::Instance()->AddItem(-1, item);
     runReitem(item);
     if (item != BattleItem::Magic) recordEvent(PlayEvent::Item, static_cast<int>(item));
     if (isServerMatch()) sendItem(item);
@@ -81,8 +82,14 @@ void PlayScreen::raiseShield(Side side) {
     timeline_->runAction(act::after(seconds, [this, side] { guardOf(side).shieldSeconds = 0; }), timer);
 }
 
+/// A loss is given back once, and never beyond the fighter's full health; but the tutorial deals the player
+/// far more than that, and its lesson shows the loss given back.
 void PlayScreen::giveBackLastLoss(Side side) {
-    modelOf(side).hp += guardOf(side).lastHpLoss;
+    PlayerModel& model = modelOf(side);
+    const float healed = model.hp + std::exchange(guardOf(side).lastHpLoss, 0.F);
+    const bool dealtByTutorial = tutorial_ && side == Side::Left;
+    model.hp =
+        dealtByTutorial ? healed : std::max(model.hp, std::min(healed, static_cast<float>(model.baseHp)));
     setInfo(side);
 }
 

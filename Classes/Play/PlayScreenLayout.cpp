@@ -45,6 +45,7 @@ void PlayScreen::onCreateLayer(BaseLayer* /*layer*/) {
                                kZUnderPieces);
     createPlayer();
     createBoss();
+    effectAssets_ = effects::loadAssets();
     fog_ = add(make<FogBank>(), {}, kZClouds);
     marker_ = add(MySprite::create(Pic::SelectionMarker), {}, kZUnderPieces);
     clearSelection();
@@ -124,6 +125,7 @@ void PlayScreen::onDesTroyLayer() {
     stopSoundBg();
     pieces_.clear();
     boardCopies_.clear();
+    effectAssets_.clear();
     chains_.clear();
     lasersRunning_ = 0;
     heldReports_.clear();

@@ -1,6 +1,5 @@
 #include "Screen/AchievementScreen.h"
 
-#include "Base/AppManager.h"
 #include "Base/Sound.h"
 #include "Base/Ui.h"
 #include "Dialog/RewardCell.h"
@@ -104,8 +103,4 @@ void AchievementScreen::showUntilTouched(Node* panel) {
 bool AchievementScreen::onTouchBegan(const Touch& /*touch*/) {
     removeChildByTag(kChestPanelTag);
     return true;
-}
-
-void AchievementScreen::onKeyReleased(Key key) {
-    if (key == Key::Back) AppManager::getInstance()->finishApp();
 }

@@ -17,8 +17,6 @@ public:
 
     void onCreateLayer(BaseLayer* layer) override;
     bool onTouchBegan(const engine::Touch& touch) override;
-    /// Back quits the game from here.
-    void onKeyReleased(engine::Key key) override;
 
     void selectTab(Tab tab);
     void exitGame() { finish(); }

@@ -105,7 +105,3 @@ void RankScreen::onRankDataLoaded(const char* reply, Ranking tab) {
     GameManager::Instance()->takeRanking(tab, ParserJson::parseRank(reply));
     pages_->updateCellAtIndex(static_cast<int>(tab));
 }
-
-void RankScreen::onKeyReleased(Key key) {
-    if (key == Key::Back) AppManager::getInstance()->finishApp();
-}

@@ -13,8 +13,6 @@ public:
     static RankScreen* create() { return engine::make<RankScreen>(); }
 
     void onCreateLayer(BaseLayer* layer) override;
-    /// Back quits the game from here.
-    void onKeyReleased(engine::Key key) override;
 
     int numberOfCellsInTableView(engine::TableView* /*table*/) override { return kRankingCount; }
     engine::Size cellSizeForTable(engine::TableView* table) override;

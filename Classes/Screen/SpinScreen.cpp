@@ -74,7 +74,7 @@ bool hasAllPrizes() {
 // Building.
 
 void SpinScreen::onCreateLayer(BaseLayer* layer) {
-    turning_ = false;
+    turn_.reset();
     addBackground();
     createSpin(add(Util::reScaleSprite(ui::picture(Pic::DarkBackdrop)), kScreenCentre));
     checkBtnSpin(ui::addMenu(layer));
@@ -135,6 +135,8 @@ void SpinScreen::addPrizePanel() {
 }
 
 void SpinScreen::onDesTroyLayer() {
+    // The wheel stops with its layer, but a turn that has begun is always paid.
+    if (turn_) settleTurn(turn_->segment);
     BannerScreen::onDesTroyLayer();
     AdvHelper::removeGiftDelegate(this);
 }
@@ -142,13 +144,13 @@ void SpinScreen::onDesTroyLayer() {
 // A turn.
 
 void SpinScreen::spin(bool free) {
-    if (!isLive() || turning_ || !hasAllPrizes()) return;
-    turning_ = true;
+    if (!isLive() || turn_ || !hasAllPrizes()) return;
     playSoundEffect(Sfx::WheelSpin);
     const int tenths = ruleRandom().between(wheel::kShortestTurn, wheel::kLongestTurn);
     const auto degrees = static_cast<float>(wheel::degreesOfTurn(tenths));
+    turn_ = Turn{.segment = wheel::segmentAt(wheel_->rotation() + degrees), .free = free};
     wheel_->runAction(act::sequence({act::rotateBy(static_cast<float>(tenths) / 10, degrees, ease::sineOut),
-                                     act::call([this, free] { stopSpin(free); })}));
+                                     act::call([this] { stopSpin(); })}));
     spinButton_->setEnabled(false);
     header()->backButton()->setEnabled(false);
     stream_->setVisible(false);
@@ -156,12 +158,10 @@ void SpinScreen::spin(bool free) {
     stopEffectGift();
 }
 
-void SpinScreen::stopSpin(bool free) {
-    turning_ = false;
+void SpinScreen::stopSpin() {
     header()->backButton()->setEnabled(true);
-    if (!free) GameManager::Instance()->subTurnSpin();
-    updateBtnSpin();
     handleGetItem();
+    updateBtnSpin();
 }
 
 int SpinScreen::getValue() {
@@ -172,10 +172,15 @@ int SpinScreen::getValue() {
 
 void SpinScreen::handleGetItem() {
     playSoundEffect(Sfx::Prize);
-    SpinGift prize = GameManager::Instance()->wheelPrizes()[getValue()];
+    runEffectGift(settleTurn(getValue()));
+}
+
+SpinGift SpinScreen::settleTurn(int segment) {
+    if (!std::exchange(turn_, std::nullopt)->free) GameManager::Instance()->subTurnSpin();
+    SpinGift prize = GameManager::Instance()->wheelPrizes()[segment];
     if (prize.type == PrizeType::Card) prize.subtype = ruleRandom().below(kHeroCount);
     grant(prize);
-    runEffectGift(prize);
+    return prize;
 }
 
 void SpinScreen::watchVideo() {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "FBHelper/AdDelegates.h"
-#include "Screen/HeaderScreen.h"
+#include <optional>
 
-struct SpinGift;
+#include "FBHelper/AdDelegates.h"
+#include "ParserData/Records.h"
+#include "Screen/HeaderScreen.h"
 
 namespace engine {
 class ParticleSystem;
 }  // namespace engine
 
 /// The lucky wheel: one turn a day, and more for videos. A turn is used, and its prize paid, as the wheel
-/// stops.
+/// stops, or as the player leaves while it still turns.
 class SpinScreen : public BannerScreen, public AdsGiftDelegate {
 public:
     static SpinScreen* create() { return engine::make<SpinScreen>(); }
@@ -33,14 +34,22 @@ private:
     void updateBtnSpin();
     void addPrizePanel();
 
-    void stopSpin(bool free);
+    void stopSpin();
     /// The index of the prize under the marker.
     int getValue();
     void handleGetItem();
+    /// Ends the turn: uses it, unless it was free, and pays the prize.
+    SpinGift settleTurn(int segment);
     void runEffectGift(const SpinGift& prize);
     void stopEffectGift();
 
-    bool turning_ = false;
+    struct Turn {
+        /// The prize that the turn ends on.
+        int segment = 0;
+        bool free = false;
+    };
+    /// While the wheel turns.
+    std::optional<Turn> turn_;
 
     // The layer owns these; they are good while the screen is live.
     engine::Node* dim_ = nullptr;

@@ -91,6 +91,11 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     if (!measure(bytes)) return std::nullopt;
     const bool isPng = bytes.starts_with(kPngStart);
 
+    // Pictures are decoded on worker threads too, and SDL frees a thread's error text by itself only for the
+    // threads that it started.
+    thread_local struct Cleanup {
+        ~Cleanup() { SDL_TLSCleanup(); }
+    } cleanup;
     const std::lock_guard lock(gLibraryMutex);
     prepareDecoders();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));

@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace engine {
 
@@ -11,7 +12,46 @@ void Renderer::beginFrame(Rect viewport, Size design) {
     screen_ = Rect(design);
     pixelScale_ = {viewport.width / design.width, viewport.height / design.height};
     drawCalls_ = 0;
-    device_.beginFrame(viewport, design);
+    state_ = {};
+    batchTexture_ = nullptr;
+    gathered_.viewport = viewport;
+    gathered_.design = design;
+    gathered_.batches.clear();
+    gathered_.vertices.clear();
+    batchStart_ = 0;
+}
+
+void Renderer::endFrame() {
+    flush();
+    // A texture patched later in the frame goes to the device as it is in the end.
+    for (Batch& batch : gathered_.batches) batch.revision = batch.texture->revision();
+}
+
+bool Renderer::Batch::operator==(const Batch& other) const {
+    return state == other.state && texture == other.texture && revision == other.revision &&
+           first == other.first && count == other.count;
+}
+
+bool Renderer::Frame::operator==(const Frame& other) const {
+    // Bit for bit: a position that moved by the least step is a change.
+    return viewport == other.viewport && design == other.design && batches == other.batches &&
+           vertices.size() == other.vertices.size() &&
+           std::memcmp(vertices.data(), other.vertices.data(), vertices.size() * sizeof(Vertex)) == 0;
+}
+
+bool Renderer::changed() const {
+    return !sentOnce_ || !(gathered_ == sent_);
+}
+
+void Renderer::submit() {
+    device_.beginFrame(gathered_.viewport, gathered_.design);
+    for (const Batch& batch : gathered_.batches) {
+        BatchState state = batch.state;
+        state.texture = batch.texture->handle(device_);
+        device_.draw(state, std::span(gathered_.vertices).subspan(batch.first, batch.count));
+    }
+    std::swap(sent_, gathered_);
+    sentOnce_ = true;
 }
 
 void Renderer::drawFrame(const Pen& pen, const SpriteFrame& frame, const Rect& box) {
@@ -34,12 +74,12 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad) {
     const bool blended =
         !texture->opaque() || std::ranges::any_of(quad, [](auto& v) { return v.color.a < 255; });
     if (texture != batchTexture_ || blended != state_.blended ||
-        batch_.size() == RenderDevice::kMaxQuads * 4) {
+        gathered_.vertices.size() - batchStart_ == RenderDevice::kMaxQuads * 4) {
         flush();
         batchTexture_ = texture;
         state_.blended = blended;
     }
-    batch_.insert(batch_.end(), quad.begin(), quad.end());
+    gathered_.vertices.insert(gathered_.vertices.end(), quad.begin(), quad.end());
 }
 
 bool Renderer::isVisible(const Quad& quad) const {
@@ -83,10 +123,10 @@ void Renderer::setStencil(BatchState::Stencil mode, int depth) {
 }
 
 void Renderer::flush() {
-    if (batch_.empty()) return;
-    state_.texture = batchTexture_->handle(device_);
-    device_.draw(state_, batch_);
-    batch_.clear();
+    const std::size_t count = gathered_.vertices.size() - batchStart_;
+    if (count == 0) return;
+    gathered_.batches.push_back({state_, batchTexture_, batchTexture_->revision(), batchStart_, count});
+    batchStart_ = gathered_.vertices.size();
     ++drawCalls_;
 }
 

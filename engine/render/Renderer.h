@@ -27,13 +27,21 @@ struct Pen {
 
 using Quad = std::array<Vertex, 4>;
 
-/// Gathers quads into as few draw calls as their order allows, and drops those that nobody would see.
+/// Gathers quads into as few draw calls as their order allows, and drops those that nobody would see. A frame
+/// is gathered first and sent to the device only when asked, so that one that would look like the last one
+/// sent can be left out.
 class Renderer {
 public:
     explicit Renderer(RenderDevice& device);
 
     void beginFrame(Rect viewport, Size design);
-    void endFrame() { flush(); }
+    void endFrame();
+    /// Whether the frame just gathered would look different from the last one sent.
+    bool changed() const;
+    /// Sends the frame just gathered.
+    void submit();
+    /// The next frame counts as changed, whatever it shows: for a surface whose picture has been lost.
+    void forgetSent() { sentOnce_ = false; }
 
     /// Draws `frame` over `box` of the pen's space. A negative width or height mirrors it.
     void drawFrame(const Pen& pen, const SpriteFrame& frame, const Rect& box);
@@ -55,6 +63,25 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    struct Batch {
+        BatchState state;
+        /// Held, so that another texture never takes its place at the same address.
+        Ref<Texture> texture;
+        unsigned revision;
+        std::size_t first;
+        std::size_t count;
+
+        bool operator==(const Batch& other) const;
+    };
+    struct Frame {
+        Rect viewport;
+        Size design;
+        std::vector<Batch> batches;
+        std::vector<Vertex> vertices;
+
+        bool operator==(const Frame& other) const;
+    };
+
     bool isVisible(const Quad& quad) const;
     void setStencil(BatchState::Stencil mode, int depth);
     void flush();
@@ -65,7 +92,10 @@ private:
     Vec2 pixelScale_{1, 1};
     BatchState state_;
     Ref<Texture> batchTexture_;
-    std::vector<Vertex> batch_;
+    std::size_t batchStart_ = 0;
+    Frame gathered_;
+    Frame sent_;
+    bool sentOnce_ = false;
     int drawCalls_ = 0;
 };
 

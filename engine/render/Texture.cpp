@@ -1,10 +1,48 @@
 #include "engine/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
+#include <future>
+#include <thread>
+#include <vector>
 
+#include "engine/core/PerRun.h"
+#include "engine/core/WorkQueue.h"
 #include "engine/render/RenderDevice.h"
 
 namespace engine {
+
+/// Whichever of the worker and the game thread claims it first decodes; the other waits, or never asks.
+struct Texture::Decoding {
+    std::atomic<bool> claimed = false;
+    std::atomic<bool> finished = false;
+    std::string encoded;
+    std::optional<Image> image;
+    std::promise<void> done;
+
+    void run() {
+        if (claimed.exchange(true)) return;
+        image = Image::decode(std::exchange(encoded, {}));
+        finished = true;
+        done.set_value();
+    }
+};
+
+namespace {
+
+/// A few threads that decode pictures, each handed the next in turn.
+class Decoders {
+public:
+    Decoders() : queues_(std::clamp(std::thread::hardware_concurrency() / 2, 1U, 3U)) {}
+
+    void post(std::function<void()> work) { queues_[next_++ % queues_.size()].post(std::move(work)); }
+
+private:
+    std::vector<WorkQueue> queues_;
+    std::size_t next_ = 0;
+};
+
+}  // namespace
 
 Texture::Texture(Image image, Use use) : image_(std::move(image)), use_(use) {}
 
@@ -21,11 +59,34 @@ void Texture::patch(int x, int y, const Image& piece) {
         std::copy_n(&piece.at(0, row), piece.width, &image_.at(x, y + row));
     staleFrom_ = staleTo_ > 0 ? std::min(staleFrom_, y) : y;
     staleTo_ = std::max(staleTo_, y + piece.height);
+    ++revision_;
+}
+
+void Texture::decodeSoon() {
+    if (encoded_.empty()) return;
+    decoding_ = std::make_shared<Decoding>();
+    decoding_->encoded = std::exchange(encoded_, {});
+    perRun<Decoders>().post([decoding = decoding_] { decoding->run(); });
+}
+
+bool Texture::decoded() const {
+    return encoded_.empty() && (!decoding_ || decoding_->finished);
 }
 
 void Texture::prepare() {
-    if (encoded_.empty()) return;
-    std::optional<Image> decoded = Image::decode(std::exchange(encoded_, {}));
+    std::optional<Image> decoded;
+    if (const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr)) {
+        if (decoding->claimed.exchange(true)) {
+            decoding->done.get_future().wait();
+            decoded = std::move(decoding->image);
+        } else {
+            decoded = Image::decode(decoding->encoded);
+        }
+    } else if (!encoded_.empty()) {
+        decoded = Image::decode(std::exchange(encoded_, {}));
+    } else {
+        return;
+    }
     if (decoded && decoded->width == image_.width && decoded->height == image_.height) {
         image_ = std::move(*decoded);
     } else {
@@ -48,6 +109,7 @@ unsigned Texture::handle(RenderDevice& device) {
 
 void Texture::dropPixels() {
     encoded_ = std::string();
+    decoding_ = nullptr;
     image_.pixels = std::vector<Color>();
 }
 

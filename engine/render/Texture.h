@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "engine/core/Geometry.h"
@@ -26,10 +27,17 @@ public:
         return image_.opaque;
     }
     /// Decodes the picture now rather than at its first showing. One that cannot be decoded shows nothing.
+    /// A decoding begun by `decodeSoon` is waited for, or taken over when it has not started yet.
     void prepare();
+    /// Has the picture decoded on another thread, so that its first showing need not wait for it.
+    void decodeSoon();
+    /// Whether the picture is decoded, so that `handle` would not wait for that.
+    bool decoded() const;
 
     /// Copies `piece` in, its upper-left corner at (x, y). Only for a patchable texture.
     void patch(int x, int y, const Image& piece);
+    /// Counts the patches, so that a frame showing the texture can tell that it looks different.
+    unsigned revision() const { return revision_; }
 
     /// The driver's name for the texture, brought up to date.
     unsigned handle(RenderDevice& device);
@@ -37,13 +45,17 @@ public:
     void dropPixels();
 
 private:
+    struct Decoding;
+
     Image image_;
-    std::string encoded_;  // until it is decoded
+    std::string encoded_;  // until it is decoded, or handed to `decoding_`
+    std::shared_ptr<Decoding> decoding_;
     Use use_;
     RenderDevice* device_ = nullptr;
     unsigned handle_ = 0;
     int staleFrom_ = 0;  // the rows patched since the last upload
     int staleTo_ = 0;
+    unsigned revision_ = 0;
 };
 
 /// A rectangle of a texture, counted from its upper left. Without a texture it shows nothing.

@@ -1,5 +1,7 @@
 #include "engine/render/TextureCache.h"
 
+#include <algorithm>
+
 #include "engine/core/GameThread.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
@@ -23,7 +25,11 @@ Texture* TextureCache::addEncoded(const std::string& key, std::string_view bytes
     std::optional<Image> measured = Image::measure(bytes);
     if (!measured) return nullptr;
     if (!keepsPixels_) return add(key, std::move(*measured));
-    return textures_[key] = make<Texture>(*measured, std::string(bytes));
+    // What is loaded now is usually shown within a few frames: a screen or popup being built, or what an
+    // effect is about to show.
+    Texture* texture = textures_[key] = make<Texture>(*measured, std::string(bytes));
+    texture->decodeSoon();
+    return texture;
 }
 
 Texture* TextureCache::load(const std::string& path) {
@@ -33,6 +39,15 @@ Texture* TextureCache::load(const std::string& path) {
 
 void TextureCache::removeUnused() {
     std::erase_if(textures_, [](const auto& entry) { return entry.second->holderCount() == 1; });
+}
+
+Ref<Texture> TextureCache::nextUpload() {
+    const auto ready =
+        std::ranges::find_if(uploads_, [](const Texture* texture) { return texture->decoded(); });
+    if (ready == uploads_.end()) return nullptr;
+    Ref<Texture> texture = *ready;
+    uploads_.erase(ready);
+    return texture;
 }
 
 void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {

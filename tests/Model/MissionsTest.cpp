@@ -54,6 +54,15 @@ TEST_F(Missions, AMissionStopsAtItsTargetAndPaysOnce) {
     EXPECT_FALSE(goals().checkNotiMission());
 }
 
+TEST_F(Missions, AChestWithinReachCallsUntilItIsOpened) {
+    startDayWith("0-1-2-4-6-");
+    goals().addInfoMission(MissionType::BattlesWon, 2);
+    goals().recvGiftMission(MissionType::BattlesWon);
+    EXPECT_TRUE(goals().checkNotiMission());
+    goals().recvProgressGift(0);
+    EXPECT_FALSE(goals().checkNotiMission());
+}
+
 TEST_F(Missions, AnyOtherDateStartsEverythingOver) {
     for (const auto change : {12h, -48h}) {
         goals().addInfoMission(MissionType::BattlesWon, 2);

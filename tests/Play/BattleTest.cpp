@@ -190,6 +190,25 @@ TEST_F(BattleTest, ItemsTakeEffectOnceAndAreSpent) {
         EXPECT_EQ(manager().getItem(item), 1);
 }
 
+TEST_F(BattleTest, AHealthItemGivesBackTheLastLossOnceAndNeverBeyondFullHealth) {
+    enter();
+    rival().hp = 1e6;
+    const auto full = static_cast<float>(player().baseHp);
+    swapOn(kPlainMove, kDrop);
+    ASSERT_TRUE(bot.awaitTurn());
+    ASSERT_LT(player().hp, full - 1);
+
+    player().hp = full - 1;
+    bot.tapItemSlot(1);
+    EXPECT_FLOAT_EQ(player().hp, full);
+
+    game.waitFor([] { return !manager().battleItem(BattleItem::Health).cooling; }, 60);
+    player().hp = full - 1;
+    bot.tapItemSlot(1);
+    EXPECT_FLOAT_EQ(player().hp, full - 1) << "that loss was given back already";
+    EXPECT_EQ(manager().getItem(BattleItem::Health), 0);
+}
+
 TEST_F(BattleTest, EveryFightersStrikeLandsOnceAndEndsThoughItIsPausedAllTheWay) {
     for (int index = 0; index < kHeroCount; ++index) {
         SCOPED_TRACE(index);

@@ -1,6 +1,7 @@
 #include "Model/GameManager.h"
 #include "Model/MissionManager.h"
 #include "Screen/AchievementScreen.h"
+#include "Screen/MenuScreen.h"
 #include "engine/ui/TableView.h"
 #include "support/GameTest.h"
 
@@ -117,11 +118,13 @@ TEST_F(GoalsTest, TheLastAchievementScrollsFullyIntoView) {
     EXPECT_GE(lowest->worldBounds().y, foot);
 }
 
-TEST_F(GoalsTest, MissionsSpeakThePlayersLanguageAndBackQuits) {
+TEST_F(GoalsTest, MissionsSpeakThePlayersLanguageAndBackLeadsToTheMenu) {
     game.setup.language = "vi";
     EXPECT_TRUE(game.showsLabel(startWithAMissionDone().desvn));
     game.pressBack();
-    EXPECT_TRUE(game.hasQuit());
+    game.settle();
+    EXPECT_FALSE(game.hasQuit());
+    EXPECT_TRUE(game.isOn<MenuScreen>());
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Base/Progress.h"
 #include "FBHelper/ServiceSettings.h"
 #include "Model/GameManager.h"
+#include "Screen/MenuScreen.h"
 #include "Screen/RankScreen.h"
 #include "engine/core/Log.h"
 #include "support/GameTest.h"
@@ -70,12 +71,14 @@ TEST_F(RankingsTest, EachTabShowsItsOwnLeaderboard) {
     EXPECT_TRUE(game.showsLabel("Rich0"));
 }
 
-TEST_F(RankingsTest, WithoutAServiceTheSpinnerGivesWayToTheNoticeAndBackQuits) {
+TEST_F(RankingsTest, WithoutAServiceTheSpinnerGivesWayToTheNoticeAndBackLeadsToTheMenu) {
     serviceSettings().httpPort = 1;
     openAndWaitFor([] { return !Progress::isShow(); });
     EXPECT_TRUE(game.showsLabel(Txt::NoRanking));
     game.pressBack();
-    EXPECT_TRUE(game.hasQuit());
+    game.settle();
+    EXPECT_FALSE(game.hasQuit());
+    EXPECT_TRUE(game.isOn<MenuScreen>());
 }
 
 TEST_F(RankingsTest, AMalformedReplyLeavesTheLastRankings) {

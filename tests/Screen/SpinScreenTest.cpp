@@ -1,6 +1,7 @@
 #include "Screen/SpinScreen.h"
 
 #include <map>
+#include <optional>
 #include <set>
 
 #include "FBHelper/AdvHelper.h"
@@ -195,22 +196,56 @@ TEST_F(SpinScreenTest, AVideoEarnsOneTurnAndARefusalNone) {
     EXPECT_EQ(game.timesPlayed(Sfx::WheelSpin), 2);
 }
 
-TEST_F(SpinScreenTest, LeavingInMidTurnOrMidVideoCostsAndPaysNothing) {
+TEST_F(SpinScreenTest, LeavingInMidTurnPaysThePrizeAndLeavingMidVideoCostsNothing) {
+    // What one prize of the wheel adds, or nothing for no change or more than one.
+    const auto onePrize = [](const Belongings& before) -> std::optional<int> {
+        std::vector<int> gains;
+        for (const auto& [picture, count] : belongings()) {
+            if (count != before.at(picture)) gains.push_back(count - before.at(picture));
+        }
+        if (gains.size() != 1) return std::nullopt;
+        return gains.front();
+    };
     open();
-    const Belongings before = belongings();
+    std::vector<int> values;
+    for (const SpinGift& prize : GameManager::Instance()->wheelPrizes()) values.push_back(prize.value);
+    Belongings before = belongings();
     game.tap(kSpinButton);
     game.run(2);
     game.pressBack();
     game.run(10);
     EXPECT_TRUE(game.isOn<MenuScreen>());
-    EXPECT_EQ(turnsLeft(), 1);
+    EXPECT_EQ(turnsLeft(), 0);
+    EXPECT_THAT(onePrize(before), testing::Optional(testing::AnyOfArray(values)));
 
-    GameManager::Instance()->subTurnSpin();
+    // A video's turn costs none of the player's, and is paid just the same.
     enter();
+    before = belongings();
+    game.tap(kSpinButton);
+    game.run(1);
+    AdvHelper::onShowGift(AdEvent::Rewarded, 0);
+    game.run(1);
+    game.pressBack();
+    game.run(10);
+    EXPECT_TRUE(game.isOn<MenuScreen>());
+    EXPECT_THAT(onePrize(before), testing::Optional(testing::AnyOfArray(values)));
+
+    enter();
+    before = belongings();
     game.tap(kSpinButton);
     game.pressBack();
     game.run(10);
     EXPECT_EQ(belongings(), before);
+    EXPECT_EQ(game.timesPlayed(Sfx::WheelSpin), 2);
+
+    // Nor is a turn lost to the game's closing.
+    game.store().setInt(keys::kWheelTurns, 1);
+    enter();
+    game.tap(kSpinButton);
+    game.run(1);
+    game.restart();
+    EXPECT_EQ(turnsLeft(), 0);
+    EXPECT_THAT(onePrize(before), testing::Optional(testing::AnyOfArray(values)));
 }
 
 TEST_F(SpinScreenTest, AWheelWithAPrizeMissingDoesNotTurn) {

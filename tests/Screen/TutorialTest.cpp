@@ -69,16 +69,21 @@ TEST_F(TutorialTest, ANewPlayerIsLedFromTheMenuToAFirstLevelUp) {
     EXPECT_FALSE(game.popup());
 }
 
-TEST_F(TutorialTest, TheScriptedBattleEndsOnAnySeedAtAnyPace) {
+TEST_F(TutorialTest, TheScriptedBattleEndsOnAnySeedAtAnyPaceAndSpendsOnlyTheItemsItDealt) {
     constexpr int kRuns = 12;
     for (int run = 0; run < kRuns; ++run) {
         SCOPED_TRACE(run);
         game.setup.seed = run;
         game.restart();
+        GameManager* manager = GameManager::Instance();
+        for (const BattleItem item : {BattleItem::Magic, BattleItem::Health, BattleItem::Shield})
+            manager->AddItem(3 - manager->getItem(item), item);
         game.tapLabel(Txt::Play);
         game.tapLabel(Txt::Tutorial);
         ASSERT_EQ(followBattleScript(static_cast<float>(run % 4) * 0.9F), std::ssize(kBattleScript));
         for (const ItemSlot& slot : game.app().player().slots) EXPECT_EQ(slot.count, 0);
+        for (const BattleItem item : {BattleItem::Magic, BattleItem::Health, BattleItem::Shield})
+            EXPECT_EQ(manager->getItem(item), 3) << "the tutorial spends only the items that it dealt";
         BattleBot(game).playToTheEnd();
         EXPECT_EQ(game.screen<PlayScreen>()->state(), BattleState::Won);
     }

@@ -62,6 +62,8 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneLineAndAFailingStatus) {
         {kProgram + " --data-dir taken", "in use by another copy"},
         {"env -u SDL_VIDEODRIVER " + kProgram, "no display"},
         {"env -u SDL_VIDEODRIVER DISPLAY=:64999 " + kProgram, "no display"},
+        // A box is tried for, and the program does not wait for one that cannot open.
+        {"env -u SDL_VIDEODRIVER DISPLAY=:64999 " + kProgram + " --settings cut.json", "bad settings file"},
         {"cp " + kProgram + " . && ./corvatide", "assets are missing"},
     };
     for (const auto& [command, reason] : cases) {

@@ -233,5 +233,20 @@ TEST_F(DrawingTest, APictureFileShowsWhenDrawnAndOneDamagedWithinShowsNothing) {
     EXPECT_EQ(pixel(85, 40), kBlack);
 }
 
+TEST_F(DrawingTest, ALoadedPictureIsDecodedOnAnotherThreadWithoutBeingDrawn) {
+    ASSERT_TRUE(quarters(40).savePng(files().fullPath("whole.png")));
+    Texture* texture = textures().load("whole.png");
+    textures().uploadSoon(texture);
+    for (int waited = 0; waited < 5000 && !texture->decoded(); ++waited)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(texture->decoded());
+    shoot();
+    EXPECT_EQ(textures().nextUpload(), nullptr) << "the frame sent it";
+    scene()->add(make<Sprite>(texture), {50, 50});
+    shoot();
+    EXPECT_EQ(pixel(40, 60), kRed);
+    EXPECT_EQ(pixel(60, 40), kYellow);
+}
+
 }  // namespace
 }  // namespace engine

@@ -135,7 +135,8 @@ TEST_F(JvmTest, TheLibraryRunsTheGameAndTakesEveryCallback) {
     EXPECT_THAT(calls, StartsWith("main: run[[8, 8, 8, 8, 24, 8]]\ngame: play[bad settings"));
     EXPECT_THAT(calls, HasSubstr("game: getDeviceId[]"));
     EXPECT_THAT(calls, HasSubstr("game: init[, unit, , "));
-    EXPECT_THAT(calls, HasSubstr("game: play[sent]\ngame: showAdFull[0, true]\ngame: play[true, false]\n"));
+    EXPECT_THAT(calls, HasSubstr("game: play[sent]\ngame: showAdFull[0, true]\ngame: play[true, false]\n"
+                                 "game: play[true, false]\n"));
     EXPECT_THAT(calls, Not(AnyOf(HasSubstr("services:"), HasSubstr("thrown"))));
 
     EXPECT_THAT(gameLog, StartsWith("main: corvatide_start\n"));

@@ -163,7 +163,11 @@ void GameDriver::stepBy(float seconds) {
     holdClock();
     java_->advance(seconds);
     noteToast();
+    const auto began = std::chrono::steady_clock::now();
     running.step(seconds);
+    if (afterStep)
+        afterStep(
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - began).count());
     noteToast();
 }
 

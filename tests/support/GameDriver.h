@@ -59,6 +59,8 @@ public:
     using Condition = std::function<bool()>;
 
     Setup setup;
+    /// Called after each frame's step with the milliseconds that the step took, for a bench to draw and time.
+    std::function<void(double stepMs)> afterStep;
 
     GameDriver();
     ~GameDriver();

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "Dialog/ShopScreen.h"
 #include "Model/GameManager.h"
@@ -174,6 +176,7 @@ void measureBusyBattle(Report& report) {
     }
     report.add("frame_ms_median", percentile(frames, 50));
     report.add("frame_ms_p99", percentile(frames, 99));
+    report.add("frame_ms_max", percentile(frames, 100));
     report.add("update_ms_p99", percentile(updates, 99));
     report.add("draw_calls_median", percentile(drawCalls, 50));
 }
@@ -218,11 +221,70 @@ void measureFirstVisits(Report& report) {
     report.addNote("screen_build_ms", each + "}");
 }
 
-void measureTourMemory(Report& report) {
+/// Each frame of the tour is drawn as the window would draw it, so that the slowest can be found.
+void measureTour(Report& report) {
     GameDriver game;
     game.setup.draws = true;
+    Samples frames;
+    game.afterStep = [&](double stepMs) {
+        Engine& engine = game.runningEngine();
+        frames.push_back(stepMs + millisecondsOf([&] {
+                             if (engine.drawIfWanted()) engine.device()->finish();
+                         }));
+    };
     takeTour(game, [&](const std::string&) { drawAndWait(game); });
     report.add("tour_peak_mb", peakMegabytes());
+    report.add("tour_frame_ms_max", percentile(frames, 100));
+}
+
+double processCpuSeconds() {
+    timespec spent{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &spent);
+    return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
+}
+
+/// The share of one core that the game takes over `seconds` of wall time, run as the window runs it: it
+/// waits for each frame to fall due, steps, and draws only a frame that would look different from the last.
+double cpuShareWhileStill(GameDriver& game, double seconds) {
+    using namespace std::chrono;
+    Engine& engine = game.runningEngine();
+    const auto interval = duration_cast<Clock::duration>(duration<double>(GameDriver::kFrame));
+    const auto began = Clock::now();
+    const double cpuBegan = processCpuSeconds();
+    for (auto due = began; Clock::now() - began < duration<double>(seconds);) {
+        due += interval;
+        std::this_thread::sleep_until(due);
+        game.step();
+        if (engine.drawIfWanted()) engine.device()->finish();
+    }
+    return (processCpuSeconds() - cpuBegan) / duration<double>(Clock::now() - began).count();
+}
+
+/// A second at the window's pace first lets the screen's first frame, and the pictures still being decoded,
+/// go by.
+double cpuShareOnceStill(GameDriver& game, double seconds) {
+    cpuShareWhileStill(game, 1);
+    return cpuShareWhileStill(game, seconds);
+}
+
+/// The still menu, the map, and a battle that waits for the player's move.
+void measureStillScreens(Report& report) {
+    constexpr double kSeconds = 5;
+    GameDriver game;
+    game.setup.draws = true;
+    game.start();
+    game.settle();
+    game.run(1);
+    report.add("idle_menu_cpu", cpuShareOnceStill(game, kSeconds));
+    game.app().switchScreen(SelectMapScreen::create());
+    game.settle();
+    game.run(1);
+    report.add("idle_map_cpu", cpuShareOnceStill(game, kSeconds));
+    BattleBot bot(game);
+    bot.enter(0);
+    bot.awaitTurn();
+    game.run(1);
+    report.add("idle_battle_cpu", cpuShareOnceStill(game, kSeconds));
 }
 
 void measureManyBattles(Report& report) {
@@ -408,6 +470,11 @@ void judge(Report& report) {
     report.target("frame_median_x_floor", ratio(report, "frame_ms_median", "floor_ms"), "at_most", 2);
     report.target("frame_p99_x_floor", ratio(report, "frame_ms_p99", "floor_ms"), "at_most", 4);
     report.target("update_p99_x_floor", ratio(report, "update_ms_p99", "floor_ms"), "at_most", 1.0 / 3);
+    report.target("slowest_frame_battle_x_floor", ratio(report, "frame_ms_max", "floor_ms"), "at_most", 3);
+    report.target("slowest_frame_tour_x_floor", ratio(report, "tour_frame_ms_max", "floor_ms"), "at_most", 3);
+    constexpr double kStillShare = 0.02;
+    for (const char* still : {"idle_menu_cpu", "idle_map_cpu", "idle_battle_cpu"})
+        report.target(still, report.find(still), "at_most", kStillShare);
     report.target("draw_calls_median", report.find("draw_calls_median"), "at_most", 80);
     report.target("start_x_bare", ratio(report, "start_ms", "bare_start_ms"), "at_most", 1.4);
     report.target("screen_build_x_floor", ratio(report, "screen_build_ms_max", "floor_ms"), "at_most", 30);
@@ -428,7 +495,7 @@ int runBench(const BenchOptions& options) {
     };
     Report report;
     // The peak is the process's, so it is read before anything else has had its turn.
-    if (wanted("tour")) measureTourMemory(report);
+    if (wanted("tour")) measureTour(report);
     if (wanted("start")) measureStarts(report);
     // The floor is taken between the timings that are held against it, so that a change in the machine's
     // load during the run weighs on both alike.
@@ -437,6 +504,8 @@ int runBench(const BenchOptions& options) {
     if (wanted("screens")) measureFirstVisits(report);
     measureFloor(floor);
     if (wanted("battle")) measureBusyBattle(report);
+    measureFloor(floor);
+    if (wanted("still")) measureStillScreens(report);
     measureFloor(floor);
     report.add("floor_ms", percentile(floor, 50));
     if (wanted("battles")) measureManyBattles(report);

@@ -49,7 +49,7 @@ private:
         look_(name);
     }
 
-    /// Straight back to the menu, since Back would quit the game on some screens.
+    /// Straight back to the menu, past whatever popups and screens are open.
     void home() {
         while (game_.popup()) game_.app().removeDialog(game_.popup());
         while (!game_.isOn<MenuScreen>()) game_.app().finishCurrentScreen();

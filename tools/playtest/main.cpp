@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
     BenchOptions bench;
     CLI::App* benching = app.add_subcommand("bench", "Measures frames, screens and memory");
     benching->add_option("--only", bench.only, "Measures only these parts, and the floor")
-        ->check(CLI::IsMember({"tour", "start", "screens", "battle", "battles"}));
+        ->check(CLI::IsMember({"tour", "start", "screens", "battle", "still", "battles"}));
     benching->add_option("--start-alone", bench.startAlone)
         ->check(CLI::IsMember({"bare", "game"}))
         ->group("");

@@ -56,7 +56,7 @@ void BaseHero::prepareStrikes() {
     for (const auto* list : {&look_.normalAttack, &look_.specialAttack}) {
         for (const FireNode& step : *list) {
             if (step.bullet) {
-                if (Texture* picture = getbulletWithAni(*step.bullet)->frame().texture) picture->prepare();
+                if (Texture* picture = getbulletWithAni(*step.bullet)->frame().texture) picture->decodeSoon();
             }
             if (step.bullet && step.bullet->skill) getSkillWithAni(*step.bullet->skill)->preparePicture();
             if (step.skill) getSkillWithAni(*step.skill)->preparePicture();

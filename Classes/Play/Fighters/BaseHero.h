@@ -22,8 +22,8 @@ public:
 
     /// Puts the fighter on its side of the battle ground, facing the other.
     void init(Side side, bool isBoss);
-    /// Makes one of each bullet and skill now, with its picture decoded, so that the first strike does not
-    /// stop for them. Only a fighter that will strike needs it.
+    /// Makes one of each bullet and skill now, its picture being decoded on another thread, so that the first
+    /// strike does not stop for them. Only a fighter that will strike needs it.
     void prepareStrikes();
     void setFireCb(FireCallback callback) { fireCallback_ = std::move(callback); }
     /// Runs, walks and moves the bullets; the owner calls it every frame.

@@ -108,7 +108,7 @@ void SkillHero::init(int skillId) {
 }
 
 void SkillHero::preparePicture() {
-    if (!frames_.empty() && frames_.front().texture) frames_.front().texture->prepare();
+    if (!frames_.empty() && frames_.front().texture) frames_.front().texture->decodeSoon();
 }
 
 void SkillHero::runskill() {

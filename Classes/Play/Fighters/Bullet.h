@@ -46,7 +46,7 @@ public:
     bool isFree() const { return parent() == nullptr; }
     /// Plays once, then leaves its parent.
     void runskill();
-    /// Decodes its picture now, so that its first showing does not wait for that.
+    /// Has its picture decoded on another thread, so that its first showing does not wait for that.
     void preparePicture();
 
 private:

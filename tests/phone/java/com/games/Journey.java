@@ -33,6 +33,8 @@ final class Journey {
         onThread("services", Journey::sendEveryCallback);
         Calls.note("sent");
         Calls.note(GameActivity.frame(1f / 60), GameActivity.wantsKeyboard());
+        Calls.note(GameActivity.advance(1f / 60), GameActivity.frameWanted());
+        GameActivity.draw();
         GameActivity.stop();
     }
 

@@ -8,6 +8,9 @@ public final class GameActivity {
             String assetFolder, String dataFolder, String language, String settings, int width, int height);
     public static native void stop();
     public static native boolean frame(float dt);
+    public static native boolean advance(float dt);
+    public static native boolean frameWanted();
+    public static native void draw();
     public static native void resize(int width, int height);
     public static native void setInBackground(boolean inBackground);
     public static native void touch(int action, float x, float y);

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace desktop {
+
+/// How long a box waits for its button before the program goes on without it.
+constexpr std::chrono::seconds kBoxPatience{60};
+/// Asks the program to show its second argument in a box, in a process of its own.
+constexpr const char* kBoxOption = "--show-box";
+
+/// Whether a box could reach a player: a display is named, and SDL is left to choose its driver, as it is
+/// when the game is started from a desktop's menu. Tests and scripts that run the game unseen choose one.
+bool boxMayBeSeen();
+
+/// Shows `line` in a message box when one may be seen, and waits until it is closed, or for `patience` at
+/// most, so that a box that no one will close keeps no start waiting for ever. The box is shown by `program`
+/// started with `kBoxOption` and the line.
+void showInBox(const std::string& line, std::chrono::milliseconds patience = kBoxPatience,
+               const std::string& program = "/proc/self/exe");
+
+/// The process that `showInBox` starts: shows the box, and answers the exit status.
+int runBox(const char* line);
+
+/// Runs `command` (its program given by path) in a process group of its own and waits for it to end, for
+/// `patience` at most; then ends the whole group. True when the command ended by itself.
+bool runForAtMost(const std::vector<std::string>& command, std::chrono::milliseconds patience);
+
+}  // namespace desktop

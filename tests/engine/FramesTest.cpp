@@ -1,0 +1,157 @@
+// Which frames are drawn: one that would look like the last one drawn is left out.
+
+#include <thread>
+
+#include "engine/WidgetStage.h"
+#include "engine/actions/Actions.h"
+#include "engine/io/Files.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
+#include "engine/scene/Layer.h"
+#include "engine/scene/Sprite.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/text/Label.h"
+
+namespace engine {
+namespace {
+
+class FramesTest : public WidgetStage {
+protected:
+    FramesTest() {
+        scene()->add(make<ColorLayer>(colors::kBlue, Size(40, 40)), {10, 10});
+        sprite->setColor({200, 200, 200});
+        scene()->add(label, {50, 80});
+        settle();
+    }
+
+    /// Steps a frame and says whether it was drawn.
+    bool presents() {
+        step();
+        return engine().drawIfWanted();
+    }
+    /// Steps until a frame is no longer drawn.
+    void settle() {
+        for (int frame = 0; frame < 600 && presents(); ++frame) {
+        }
+        ASSERT_FALSE(presents());
+    }
+    /// Of the next `frames`, those that were drawn, counting from 1.
+    std::vector<int> drawnOf(int frames) {
+        std::vector<int> drawn;
+        for (int frame = 1; frame <= frames; ++frame) {
+            if (presents()) drawn.push_back(frame);
+        }
+        return drawn;
+    }
+
+    Ref<Texture> picture = make<Texture>(Image::filled(8, 8, colors::kWhite), Texture::Use::Patchable);
+    Sprite* sprite = scene()->add(make<Sprite>(picture), {70, 30});
+    Label* label = make<Label>("still", kFont, 12);
+};
+
+TEST_F(FramesTest, AStillSceneIsDrawnOnceAndThenNoMoreWhileNothingChanges) {
+    EXPECT_TRUE(drawnOf(120).empty());
+    // Setting what is already there changes nothing.
+    label->setText("still");
+    sprite->setPosition(sprite->position());
+    sprite->setColor(sprite->color());
+    EXPECT_TRUE(drawnOf(2).empty());
+    // Only a frame that was drawn, or a lost picture, counts.
+    engine().forgetDrawnFrame();
+    EXPECT_EQ(drawnOf(3), std::vector{1});
+    EXPECT_TRUE(engine().frameWanted() == false);
+}
+
+TEST_F(FramesTest, EachChangeToTheSceneDrawsOneFrame) {
+    Node* extra = scene()->add(make<ColorLayer>(colors::kRed, Size(5, 5)), {90, 90});
+    settle();
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"added",
+         [&] {
+             scene()->add(make<ColorLayer>(colors::kGreen, Size(5, 5)), {1, 90});
+         }},
+        {"removed", [&] { extra->removeFromParent(); }},
+        {"moved", [&] { sprite->setX(sprite->x() + 0.25F); }},
+        {"scaled", [&] { sprite->setScale(1.5F); }},
+        {"turned", [&] { sprite->setRotation(10); }},
+        {"recoloured", [&] { sprite->setColor(colors::kRed); }},
+        {"faded", [&] { sprite->setOpacity(100); }},
+        {"hidden", [&] { sprite->setVisible(false); }},
+        {"shown", [&] { sprite->setVisible(true); }},
+        {"brought forward", [&] { sprite->setZ(5); }},
+        {"relabelled", [&] { label->setText("moved"); }},
+        {"given another picture",
+         [&] { sprite->setTexture(make<Texture>(Image::filled(8, 8, colors::kRed))); }},
+        {"its picture patched",
+         [&] {
+             sprite->setTexture(picture);
+             presents();
+             picture->patch(0, 0, Image::filled(2, 2, colors::kBlack));
+         }},
+        {"the view resized",
+         [&] {
+             director().setViewport({0, 0, 50, 50});
+         }},
+    };
+    for (const auto& [name, change] : changes) {
+        change();
+        EXPECT_TRUE(presents()) << name;
+        settle();
+    }
+}
+
+TEST_F(FramesTest, WhatMovesByItselfIsDrawnWhileItMovesAndOnlyThen) {
+    sprite->runAction(act::moveBy(0.1F, {10, 0}));
+    EXPECT_EQ(drawnOf(10).size(), 6U) << "the last step of the move ends it";
+
+    // A timer that blinks the label each quarter of a second draws at the blinks alone.
+    label->schedule("blink", 0.25F, [this](float) { label->setVisible(!label->visible()); });
+    EXPECT_EQ(drawnOf(60), (std::vector{15, 30, 45, 60}));
+    label->unschedule("blink");
+
+    ParticleConfig sparks{.capacity = 5,
+                          .duration = 0.2F,
+                          .emissionRate = 100,
+                          .speed = {50},
+                          .life = {0.2F},
+                          .startSize = {4},
+                          .texture = make<Texture>(Image::filled(1, 1, colors::kWhite))};
+    scene()->add(make<ParticleSystem>(sparks), {50, 50});
+    const std::vector<int> sparkFrames = drawnOf(60);
+    ASSERT_FALSE(sparkFrames.empty());
+    EXPECT_EQ(sparkFrames.front(), 1);
+    EXPECT_LT(sparkFrames.back(), 40) << "the finished emitter draws no more";
+}
+
+TEST_F(FramesTest, APoseAndAPictureThatArrivesEachDrawAFrame) {
+    files().write("puppet.json", R"({"bones": [{"name": "root"}],
+      "slots": [{"name": "arm", "bone": "root", "picture": "arm"}],
+      "animations": [{"name": "wave", "length": 0.5,
+                      "tracks": [{"bone": "root", "channel": "rotate", "keys": [[0, 0], [0.5, 90]]}]}]})");
+    files().write("puppet.atlas", "sheet sheet.png 20 4 1\ncut arm 0 0 20 4 0 2\n");
+    Image::filled(20, 4, colors::kWhite).savePng(files().fullPath("sheet.png"));
+    auto* puppet = scene()->add(make<Skeleton>(), {50, 50});
+    ASSERT_TRUE(puppet->load("puppet.json", "puppet.atlas", 1));
+    puppet->setAnimation(0, "wave", false);
+    EXPECT_GE(drawnOf(40).size(), 29U);
+    settle();
+
+    Image::filled(6, 6, colors::kGreen).savePng(files().fullPath("late.png"));
+    bool arrived = false;
+    textures().loadAsync("late.png", [&](Texture* texture) {
+        sprite->setTexture(texture);
+        arrived = true;
+    });
+    for (int frame = 0; frame < 1000 && !arrived; ++frame) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+        if (!arrived) {
+            EXPECT_FALSE(engine().drawIfWanted());
+        }
+    }
+    ASSERT_TRUE(arrived);
+    EXPECT_TRUE(engine().drawIfWanted());
+}
+
+}  // namespace
+}  // namespace engine
