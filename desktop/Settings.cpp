@@ -1,13 +1,15 @@
 #include "desktop/Settings.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "FBHelper/SettingsFields.h"
 #include "Model/GameTypes.h"
 
 namespace desktop {
 namespace {
+
+/// Far more than any list of links and codes that a person writes, and far less than would be missed.
+constexpr std::streamsize kLargestFile = std::streamsize{16} << 20;
 
 FIRHelper::AdConfig readAds(const Json& object) {
     FIRHelper::AdConfig ads{
@@ -81,10 +83,16 @@ std::optional<Settings> Settings::load(const std::string& path, std::string& err
         error = "cannot read the settings file " + path;
         return std::nullopt;
     }
-    std::ostringstream text;
-    text << file.rdbuf();
+    // One byte more than is allowed tells a file that is too large, whatever it is: it may never end.
+    std::string text(static_cast<std::size_t>(kLargestFile) + 1, '\0');
+    file.read(text.data(), kLargestFile + 1);
+    text.resize(static_cast<std::size_t>(file.gcount()));
+    if (std::ssize(text) > kLargestFile) {
+        error = "the settings file " + path + " is larger than 16 MB";
+        return std::nullopt;
+    }
     Settings settings;
-    const std::string fault = Json::findFault(text.str(), [&](Json root) { readSettings(root, settings); });
+    const std::string fault = Json::findFault(text, [&](Json root) { readSettings(root, settings); });
     if (fault.empty()) return settings;
     error = "bad settings file " + path + ": " + fault;
     return std::nullopt;

@@ -79,6 +79,7 @@ public:
 
     // The downloaded pictures that were used last (ApplicationManagerPictures.cpp).
 
+    /// Lists the picture by its file in the picture cache.
     void addListRemove(int id, const std::string& url);
     /// Each also drops from the texture cache what it takes off the list.
     void removeOldUnuser();

@@ -1,8 +1,7 @@
 // The list of downloaded pictures that were used last.
 
 #include "Base/ApplicationManager.h"
-#include "Base/base64.h"
-#include "engine/io/Files.h"
+#include "FBHelper/ImageLoader.h"
 #include "engine/render/TextureCache.h"
 
 using namespace engine;
@@ -15,8 +14,7 @@ constexpr std::size_t kPicturesKept = 50;
 
 void ApplicationManager::addListRemove(int id, const std::string& url) {
     std::erase_if(pictures_, [id](const MyTexture& picture) { return picture.id == id; });
-    const std::string name = base64_encode(url.data(), url.size());
-    pictures_.insert(pictures_.begin(), {id, files().writablePath() + "cacle_img/" + name + ".png"});
+    pictures_.insert(pictures_.begin(), {id, ImageCacheFile(url)});
 }
 
 void ApplicationManager::removeOldUnuser() {

@@ -31,6 +31,15 @@ bool take(std::string_view& bytes, Number& number) {
     return true;
 }
 
+/// The longest start of the text that the reader takes, ending at the end of a character.
+std::string_view readableStart(std::string_view text) {
+    if (text.size() <= kLongestNotifyText) return text;
+    std::size_t end = kLongestNotifyText;
+    const auto continues = [](char byte) { return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U; };
+    while (end > 0 && continues(text[end])) --end;
+    return text.substr(0, end);
+}
+
 }  // namespace
 
 bool FileOperation::saveFile(std::string_view text, const std::string& path) {
@@ -43,8 +52,9 @@ bool FileOperation::saveNotify(const std::vector<ItemNotifyModel>& records) {
     std::string bytes;
     for (const ItemNotifyModel& record : records) {
         append(bytes, record.value);
-        append(bytes, static_cast<std::uint32_t>(record.text.size()));
-        bytes += record.text;
+        const std::string_view text = readableStart(record.text);
+        append(bytes, static_cast<std::uint32_t>(text.size()));
+        bytes += text;
     }
     return saveFile(bytes, notifyPath());
 }

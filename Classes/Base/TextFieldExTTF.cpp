@@ -20,12 +20,12 @@ void TextFieldExTTF::insertText(std::string_view text) {
     if (text.starts_with('\n')) return finishTyping();
     if (maxCharacters_ >= 0 && characterCount() >= maxCharacters_) return;
     TextField::insertText(text);
-    if (owner_) owner_->layOut();
+    if (owner_) owner_->layOutSoon();
 }
 
 void TextFieldExTTF::deleteBackward() {
     TextField::deleteBackward();
-    if (owner_) owner_->layOut();
+    if (owner_) owner_->layOutSoon();
 }
 
 void TextFieldExTTF::finishTyping() {

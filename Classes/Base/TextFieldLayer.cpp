@@ -70,6 +70,11 @@ void TextFieldLayer::addCursor() {
 
 // Text and focus.
 
+void TextFieldLayer::setString(const std::string& text) {
+    field_->insertText(text);
+    layOut();
+}
+
 void TextFieldLayer::setNewString(const std::string& text) {
     field_->setTyped(text);
     layOut();
@@ -151,7 +156,24 @@ void TextFieldLayer::setSize(Size size) {
 
 // Layout.
 
+void TextFieldLayer::onEnter() {
+    Layer::onEnter();
+    if (layoutDue_) layOut();
+}
+
+void TextFieldLayer::update(float /*dt*/) {
+    if (layoutDue_) layOut();
+}
+
+void TextFieldLayer::layOutSoon() {
+    if (!running()) return layOut();
+    layoutDue_ = true;
+    scheduleUpdate();
+}
+
 void TextFieldLayer::layOut() {
+    layoutDue_ = false;
+    unscheduleUpdate();
     if (isMulti()) {
         layOutTextArea();
     } else {

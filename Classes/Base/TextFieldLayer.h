@@ -7,7 +7,8 @@
 #include "engine/ui/ScrollView.h"
 
 /// A box to type in: a background, the text or a placeholder, and a cursor. It hears no touches itself;
-/// give it to a `TextFieldManager`.
+/// give it to a `TextFieldManager`. After typing it lays itself out once, in the frame's update, so that
+/// many keys in one frame do not each lay out the whole text.
 class TextFieldLayer : public engine::Layer {
 public:
     /// One line, which slides to the left when it outgrows the box.
@@ -26,7 +27,7 @@ public:
 
     std::string getString() const { return field_->typed(); }
     /// Appends, as if typed.
-    void setString(const std::string& text) { field_->insertText(text); }
+    void setString(const std::string& text);
     void setNewString(const std::string& text);
     void clearText() { setNewString({}); }
 
@@ -68,7 +69,12 @@ private:
     static engine::Node* makeSprite(Pic picture);
     engine::Node* makeNineSlice(Pic picture, engine::Rect capInsets) const;
 
+    void onEnter() override;
+    void update(float dt) override;
+
     void layOut();
+    /// In the frame's update, or at once while the box is out of the scene.
+    void layOutSoon();
     void layOutLine();
     void layOutTextArea();
 
@@ -79,4 +85,5 @@ private:
     engine::Ref<engine::Node> selectedBackground_;
     engine::Align align_ = engine::Align::Left;
     float paddingLeft_;
+    bool layoutDue_ = false;
 };

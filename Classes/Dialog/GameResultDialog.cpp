@@ -53,15 +53,17 @@ GameResultDialog* GameResultDialog::createTutorial(const Items& /*collected*/) {
 }
 
 GameResultDialog* GameResultDialog::createOnlineWin(const Items& /*collected*/, int experience,
-                                                    Callback onReplay) {
+                                                    Callback onReplay, Callback onLeave) {
     auto* dialog = make<GameResultDialog>(0, experience, std::move(onReplay), nullptr);
+    dialog->leave_ = std::move(onLeave);
     dialog->initOnlineWin();
     return dialog;
 }
 
 GameResultDialog* GameResultDialog::createOnlineLose(const Items& /*collected*/, int experience,
-                                                     Callback onReplay) {
+                                                     Callback onReplay, Callback onLeave) {
     auto* dialog = make<GameResultDialog>(0, experience, std::move(onReplay), nullptr);
+    dialog->leave_ = std::move(onLeave);
     dialog->initOnlineLose();
     return dialog;
 }
@@ -153,6 +155,7 @@ void GameResultDialog::handleCallback2() {
 }
 
 void GameResultDialog::back() {
+    if (leave_) leave_();
     if (BaseScreen* battle = AppManager::getInstance()->currentScreen()) battle->finish();
     dismiss();
 }

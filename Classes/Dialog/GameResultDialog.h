@@ -31,9 +31,12 @@ public:
     static GameResultDialog* createLose(int level, int experience, Callback onReplay, Callback onHeroes);
     /// Grants nothing.
     static GameResultDialog* createTutorial(const Items& collected = {});
-    /// Pays twice the stake.
-    static GameResultDialog* createOnlineWin(const Items& collected, int experience, Callback onReplay);
-    static GameResultDialog* createOnlineLose(const Items& collected, int experience, Callback onReplay);
+    /// Pays twice the stake. In both versus forms `onLeave` runs before Leave, Close or Back finishes the
+    /// battle.
+    static GameResultDialog* createOnlineWin(const Items& collected, int experience, Callback onReplay,
+                                             Callback onLeave = nullptr);
+    static GameResultDialog* createOnlineLose(const Items& collected, int experience, Callback onReplay,
+                                              Callback onLeave = nullptr);
 
     GameResultDialog(int level, int experience, Callback first, Callback second);
 
@@ -100,6 +103,7 @@ private:
 
     Callback first_;
     Callback second_;
+    Callback leave_;
     int level_;
     int experience_;
     BattleResult result_;

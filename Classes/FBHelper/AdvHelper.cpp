@@ -23,20 +23,15 @@ namespace {
 
 constexpr int kDefaultSpacingMs = 15000;
 constexpr int kDefaultVideosPerDay = 20;
-constexpr int kFullRequestsSkipped = 3;
 /// The network that is always kept loaded, to fall back on.
 constexpr int kReserveNetwork = 0;
 
-/// One kind of ad that covers the game.
+/// One kind of ad that covers the game: the networks it goes round and how it asks them.
 struct AdKind {
     JavaMethod isReady;
     JavaMethod load;
     bool loadsReserve = false;
     AdRotation networks;
-    int spacingMs = kDefaultSpacingMs;
-    std::int64_t lastShownMs = 0;
-
-    std::int64_t msToWait() const { return lastShownMs + spacingMs - clock::nowMs(); }
 
     void preload() const {
         if (networks.empty()) return;
@@ -44,33 +39,48 @@ struct AdKind {
         if (loadsReserve && networks.current() != kReserveNetwork) java().call(load, {kReserveNetwork});
     }
 
-    /// Goes round once for a network with an ad, and starts the spacing anew when there is one.
+    /// Goes round once for a network with an ad.
     std::optional<int> takeReadyNetwork(int excludedA, int excludedB) {
         for (std::size_t tried = 0; tried < networks.size(); ++tried) {
             const int network = networks.take();
             preload();
-            if (network != excludedA && network != excludedB && java().call<bool>(isReady, {network})) {
-                lastShownMs = clock::nowMs();
+            if (network != excludedA && network != excludedB && java().call<bool>(isReady, {network}))
                 return network;
-            }
         }
         return std::nullopt;
     }
 };
 
+/// How long is still to wait after an ad shown at `shownMs`.
+std::int64_t msToWait(std::int64_t shownMs, int spacingMs) {
+    return shownMs + spacingMs - clock::nowMs();
+}
+
+/// What the ads keep for the run.
 struct AdState {
+    /// Counted full-screen requests refused before one may show.
+    static constexpr int _numOverShowFull = 3;
+
     AdKind full{.isReady = ads::kHasFull, .load = ads::kLoadFullIfNeed};
     AdKind video{.isReady = ads::kHasGift, .load = ads::kLoadGiftIfNeed, .loadsReserve = true};
     AdRotation nativeNetworks;
-    int videosPerDay = kDefaultVideosPerDay;
-    int videosLeft = 0;
+    /// Least times between two full-screen ads and between two videos.
+    int _deltashowAdsFull = kDefaultSpacingMs;
+    int _deltashowAdsGift = kDefaultSpacingMs;
+    /// When the last of each was shown.
+    std::int64_t tClickShowAdsfull = 0;
+    std::int64_t tClickShowAdsGift = 0;
+    /// Videos allowed a day, and left today.
+    int _totalTimesShow = kDefaultVideosPerDay;
+    int _countShowAds = 0;
+    /// Counted full-screen requests since one was shown.
     int fullRequests = 0;
-    bool enabled = true;
+    bool _IsShowAds = true;  // NOLINT(bugprone-reserved-identifier): the name the ads code has always had
     bool showing = false;
-    bool dailyGiftDue = false;
-    AdsGiftDelegate* giftReceiver = nullptr;
-    AdsFullDelegate* fullReceiver = nullptr;
-    AdsBannerDelegate* bannerReceiver = nullptr;
+    bool _isShowDailyGift = false;
+    AdsGiftDelegate* mGiftDelegate = nullptr;
+    AdsFullDelegate* mFullDelegate = nullptr;
+    AdsBannerDelegate* mBannerDelegate = nullptr;
 };
 
 AdState& state() {
@@ -82,7 +92,7 @@ bool isBeforeToday(const char* dateKey) {
 }
 
 bool fullAdAllowed() {
-    return state().enabled && state().full.msToWait() <= 0;
+    return state()._IsShowAds && msToWait(state().tClickShowAdsfull, state()._deltashowAdsFull) <= 0;
 }
 
 bool hasFallback(AdRotation& networks) {
@@ -107,11 +117,11 @@ AdsGiftDelegate::~AdsGiftDelegate() {
 }
 
 AdsFullDelegate::~AdsFullDelegate() {
-    if (state().fullReceiver == this) state().fullReceiver = nullptr;
+    if (state().mFullDelegate == this) state().mFullDelegate = nullptr;
 }
 
 AdsBannerDelegate::~AdsBannerDelegate() {
-    if (state().bannerReceiver == this) state().bannerReceiver = nullptr;
+    if (state().mBannerDelegate == this) state().mBannerDelegate = nullptr;
 }
 
 void AdvHelper::init() {
@@ -120,8 +130,8 @@ void AdvHelper::init() {
 
     AdKind& full = state().full;
     AdKind& video = state().video;
-    video.spacingMs = store().getInt(keys::kVideoInterval, kDefaultSpacingMs);
-    full.spacingMs = store().getInt(keys::kFullAdInterval, kDefaultSpacingMs);
+    state()._deltashowAdsGift = store().getInt(keys::kVideoInterval, kDefaultSpacingMs);
+    state()._deltashowAdsFull = store().getInt(keys::kFullAdInterval, kDefaultSpacingMs);
     full.networks.clear();
     video.networks.clear();
     state().nativeNetworks.clear();
@@ -137,10 +147,10 @@ void AdvHelper::init() {
 }
 
 void AdvHelper::checkShowGift() {
-    state().videosLeft = store().getInt(keys::kVideosLeft, state().videosPerDay);
+    state()._countShowAds = store().getInt(keys::kVideosLeft, state()._totalTimesShow);
     if (!isBeforeToday(keys::kVideosDate)) return;
-    state().videosLeft = state().videosPerDay;
-    store().setInt(keys::kVideosLeft, state().videosLeft);
+    state()._countShowAds = state()._totalTimesShow;
+    store().setInt(keys::kVideosLeft, state()._countShowAds);
     store().setString(keys::kVideosDate, StoredDate::today().dayFirst());
 }
 
@@ -149,43 +159,46 @@ int AdvHelper::showGift(AdsGiftDelegate* receiver) {
 }
 
 int AdvHelper::showGiftWithOutof(AdsGiftDelegate* receiver, int excludedA, int excludedB) {
-    if (state().videosLeft < 0) return kNoMoreVideos;
-    if (const std::int64_t waitMs = state().video.msToWait(); waitMs > 0) {
+    if (state()._countShowAds < 0) return kNoMoreVideos;
+    if (const std::int64_t waitMs = msToWait(state().tClickShowAdsGift, state()._deltashowAdsGift);
+        waitMs > 0) {
         return std::max(static_cast<int>(waitMs / 1000), 1);
     }
-    state().giftReceiver = receiver;
+    state().mGiftDelegate = receiver;
     const std::optional<int> network = state().video.takeReadyNetwork(excludedA, excludedB);
     if (!network) return kNoVideoReady;
+    state().tClickShowAdsGift = clock::nowMs();
     java().call(ads::kShowGift, {*network});
     return kVideoStarted;
 }
 
 void AdvHelper::removeGiftDelegate(const AdsGiftDelegate* receiver) {
-    if (state().giftReceiver == receiver) state().giftReceiver = nullptr;
+    if (state().mGiftDelegate == receiver) state().mGiftDelegate = nullptr;
 }
 
 void AdvHelper::minusCountShowGift() {
-    store().setInt(keys::kVideosLeft, --state().videosLeft);
+    store().setInt(keys::kVideosLeft, --state()._countShowAds);
 }
 
 bool AdvHelper::showFull(AdsFullDelegate* delegate, bool counted, bool) {
     if (!fullAdAllowed()) return false;
-    if (counted && ++state().fullRequests <= kFullRequestsSkipped) return false;
+    if (counted && ++state().fullRequests <= AdState::_numOverShowFull) return false;
     return showFullWithOutof(delegate, kNoNetwork, kNoNetwork);
 }
 
 bool AdvHelper::showFullWithOutof(AdsFullDelegate* delegate, int excludedA, int excludedB) {
     if (!fullAdAllowed()) return false;
-    state().fullReceiver = delegate;
+    state().mFullDelegate = delegate;
     const std::optional<int> network = state().full.takeReadyNetwork(excludedA, excludedB);
     if (!network) return false;
+    state().tClickShowAdsfull = clock::nowMs();
     state().fullRequests = 0;
     java().call(ads::kShowAdFull, {*network, false});
     return true;
 }
 
 void AdvHelper::showBanner(int place, AdsBannerDelegate* delegate) {
-    if (!state().enabled) return;
+    if (!state()._IsShowAds) return;
     setBannerDelegate(delegate);
     java().call(ads::kShowBanner, {place});
 }
@@ -194,18 +207,18 @@ void AdvHelper::hideBanner() {
     java().call(ads::kHideBanner);
 }
 void AdvHelper::setBannerDelegate(AdsBannerDelegate* delegate) {
-    state().bannerReceiver = delegate;
+    state().mBannerDelegate = delegate;
 }
 bool AdvHelper::isAdsShowing() {
     return state().showing;
 }
 
 void AdvHelper::checkDailyGifr() {
-    if (isBeforeToday(keys::kAdGiftDate)) state().dailyGiftDue = true;
+    if (isBeforeToday(keys::kAdGiftDate)) state()._isShowDailyGift = true;
 }
 
 bool AdvHelper::showDailyGift() {
-    const bool due = std::exchange(state().dailyGiftDue, false);
+    const bool due = std::exchange(state()._isShowDailyGift, false);
     FBHelper::getInstance()->logEvent(due ? "Click_dailyGift OK" : "Click_dailyGift Fail");
     FIRHelper::getInstance()->logEventSelectContent(due ? "Daily gift ok" : "Daily gift fail",
                                                     "free_coins_daily");
@@ -224,15 +237,15 @@ void AdvHelper::setStepShowGift(const std::string& list, bool store) {
 }
 
 void AdvHelper::setInfoSHowGift(int videosPerDay, int spacingMs) {
-    state().videosPerDay = videosPerDay;
-    state().videosLeft = std::min(state().videosLeft, videosPerDay);
-    state().video.spacingMs = spacingMs;
+    state()._totalTimesShow = videosPerDay;
+    state()._countShowAds = std::min(state()._countShowAds, videosPerDay);
+    state()._deltashowAdsGift = spacingMs;
     store().setInt(keys::kVideoQuota, videosPerDay);
     store().setInt(keys::kVideoInterval, spacingMs);
 }
 
 void AdvHelper::setInfoSHowFull(int spacingMs) {
-    state().full.spacingMs = spacingMs;
+    state()._deltashowAdsFull = spacingMs;
     store().setInt(keys::kFullAdInterval, spacingMs);
 }
 
@@ -249,7 +262,7 @@ std::string AdvHelper::getLinkMoreGame() {
     return store().getString(keys::kMoreGamesLink);
 }
 void AdvHelper::enableAds(bool on) {
-    state().enabled = on;
+    state()._IsShowAds = on;
 }
 
 void AdvHelper::onShowFull(AdEvent type, int value) {
@@ -258,16 +271,16 @@ void AdvHelper::onShowFull(AdEvent type, int value) {
         return;
     }
     followWithMusic(type);
-    if (state().fullReceiver) state().fullReceiver->onShowFull(type, value);
+    if (state().mFullDelegate) state().mFullDelegate->onShowFull(type, value);
 }
 
 void AdvHelper::onShowGift(AdEvent type, int value) {
     followWithMusic(type);
-    if (state().giftReceiver) state().giftReceiver->onShowGift(type, value);
+    if (state().mGiftDelegate) state().mGiftDelegate->onShowGift(type, value);
 }
 
 void AdvHelper::onShowBanner(int type, int value) {
-    if (state().bannerReceiver) state().bannerReceiver->onShowBanner(type, value);
+    if (state().mBannerDelegate) state().mBannerDelegate->onShowBanner(type, value);
 }
 
 bool AdvHelper::isNextFull() {

@@ -2,7 +2,8 @@
 
 #include <string>
 
-/// Remembers which promoted apps were installed, by their link schemes.
+/// Remembers which promoted apps were installed, by their link schemes. A scheme is found only as a whole
+/// entry, and one that holds "," or ";" is never listed.
 class DownloadAppUtil {
 public:
     static void addTolistAppDownload(const std::string& scheme);

@@ -24,7 +24,7 @@ bool replaceAt(Records& records, int index, std::optional<typename Records::valu
 struct Replaceable {
     const char* copyPrefix;
     const char* assetPrefix;
-    bool (*take)(Catalogue& catalogue, int index, std::string_view text);
+    bool (*take)(Catalogue& catalogue, int index, std::string_view text, std::string_view source);
 
     static std::string numbered(const char* prefix, int index) {
         return engine::format("%s%d.json", prefix, index + 1);
@@ -32,26 +32,32 @@ struct Replaceable {
     std::string copyPath(int index) const { return files().writablePath() + numbered(copyPrefix, index); }
 
     void load(Catalogue& catalogue, int index) const {
-        if (files().exists(copyPath(index)) && take(catalogue, index, files().read(copyPath(index)))) return;
-        take(catalogue, index, files().read(numbered(assetPrefix, index)));
+        if (files().exists(copyPath(index)) &&
+            take(catalogue, index, files().read(copyPath(index)), numbered(copyPrefix, index)))
+            return;
+        const std::string asset = numbered(assetPrefix, index);
+        take(catalogue, index, files().read(asset), asset);
     }
 
+    /// A download that does not read is neither used nor kept.
     void takeDownload(Catalogue& catalogue, int index, std::string_view text) const {
-        if (take(catalogue, index, text)) FileOperation::saveFile(text, copyPath(index));
+        if (take(catalogue, index, text, "the download for " + numbered(copyPrefix, index)))
+            FileOperation::saveFile(text, copyPath(index));
     }
 };
 
 constexpr Replaceable kHeroFiles{"hero_c_", "conf/Heros/hero",
-                                 [](Catalogue& catalogue, int index, auto text) {
-                                     return catalogue.takeHero(index, ParserJson::parserHero(text));
+                                 [](Catalogue& catalogue, int index, auto text, auto source) {
+                                     return catalogue.takeHero(index, ParserJson::parserHero(text, source));
                                  }};
-constexpr Replaceable kBossFiles{"boss_c_", "conf/Boss/boss", [](Catalogue& catalogue, int index, auto text) {
-                                     return catalogue.takeBoss(index, ParserJson::parserBoss(text));
+constexpr Replaceable kBossFiles{"boss_c_", "conf/Boss/boss",
+                                 [](Catalogue& catalogue, int index, auto text, auto source) {
+                                     return catalogue.takeBoss(index, ParserJson::parserBoss(text, source));
                                  }};
-constexpr Replaceable kLevelFiles{"level_c_", "conf/Levels/level",
-                                  [](Catalogue& catalogue, int index, auto text) {
-                                      return catalogue.takeLevel(index, ParserJson::parserLevel(text));
-                                  }};
+constexpr Replaceable kLevelFiles{
+    "level_c_", "conf/Levels/level", [](Catalogue& catalogue, int index, auto text, auto source) {
+        return catalogue.takeLevel(index, ParserJson::parserLevel(text, source));
+    }};
 
 }  // namespace
 

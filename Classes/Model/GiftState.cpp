@@ -97,19 +97,17 @@ void GiftState::addWheelTurns(int turns) {
 }
 
 void GiftState::pushCode(GiftCodeM code) {
-    if (std::ranges::find(codes_, code.code, &GiftCodeM::code) == codes_.end()) {
-        codes_.push_back(std::move(code));
-    }
+    if (!codes_.delivered.insert(code.code).second || !code.active) return;
+    StringUtil::lower(code.code);
+    std::string key = code.code;
+    codes_.active.try_emplace(std::move(key), std::move(code));
 }
 
 const GiftCodeM* GiftState::findCode(std::string typed) {
     StringUtil::lower(typed);
     if (wasRedeemed(typed)) return nullptr;
-    for (GiftCodeM& listed : codes_) {
-        StringUtil::lower(listed.code);
-        if (listed.active && listed.code == typed) return &listed;
-    }
-    return nullptr;
+    const auto found = codes_.active.find(typed);
+    return found == codes_.active.end() ? nullptr : &found->second;
 }
 
 void GiftState::markRedeemed(std::string code) {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "ParserData/Records.h"
@@ -39,6 +41,13 @@ public:
     void markRedeemed(std::string code);
 
 private:
+    /// The delivered codes, which may run to many thousands: the texts as delivered, and of each lower-cased
+    /// text the first code that is active.
+    struct GiftCodes {
+        std::unordered_set<std::string> delivered;
+        std::unordered_map<std::string, GiftCodeM> active;
+    };
+
     void setOnlineWait(float seconds);
 
     int dailyStep_ = 0;
@@ -46,5 +55,5 @@ private:
     int onlineStep_ = 0;
     float onlineSeconds_ = 0;
     int onlineShown_ = 0;
-    std::vector<GiftCodeM> codes_;
+    GiftCodes codes_;
 };

@@ -4,6 +4,7 @@
 #include <rapidjson/error/en.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "engine/core/Log.h"
 
@@ -89,10 +90,13 @@ std::vector<Json> Json::members() const {
 
 void Json::allowOnly(const std::vector<std::string_view>& keys) const {
     if (!require(value_ && value_->IsObject(), "is not an object")) return;
+    // Only the first of two members of one name is ever read, so the second would pass unchecked.
+    std::unordered_set<std::string_view> seen;
     for (const auto& member : value_->GetObject()) {
-        const char* key = member.name.GetString();
-        Json(&member.value, key, fault_)
-            .require(std::ranges::find(keys, key) != keys.end(), "is not a known key");
+        const std::string_view key(member.name.GetString(), member.name.GetStringLength());
+        const Json place(&member.value, member.name.GetString(), fault_);
+        if (place.require(std::ranges::find(keys, key) != keys.end(), "is not a known key"))
+            place.require(seen.insert(key).second, "is given twice");
     }
 }
 
@@ -102,10 +106,15 @@ bool Json::require(bool holds, const char* problem) const {
     return holds;
 }
 
-bool Json::visit(std::string_view text, const std::function<void(Json)>& read) {
+bool Json::visit(std::string_view text, const std::function<void(Json)>& read, std::string_view source) {
     const std::string fault = findFault(text, read);
-    if (!fault.empty()) engine::log("Parse Err: %s", fault.c_str());
-    return fault.empty();
+    if (fault.empty()) return true;
+    if (source.empty()) {
+        engine::log("Parse Err: %s", fault.c_str());
+    } else {
+        engine::log("Parse Err: %s in %.*s", fault.c_str(), static_cast<int>(source.size()), source.data());
+    }
+    return false;
 }
 
 std::string Json::findFault(std::string_view text, const std::function<void(Json)>& read) {

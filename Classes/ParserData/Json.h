@@ -31,14 +31,17 @@ public:
     std::string text() const;
 
     /// For members that may be missing.
-    int integerOr(int missing) const { return exists() ? integer() : missing; }
+    int integerOr(int missing, int low = INT_MIN, int high = INT_MAX) const {
+        return exists() ? integer(low, high) : missing;
+    }
     std::string textOrEmpty() const { return exists() ? text() : std::string(); }
 
     std::vector<Json> elements() const;
     /// An object's values, in the document's order.
     std::vector<Json> members() const;
 
-    /// Condemns an object with any other member, for files that people write by hand.
+    /// Condemns an object with any other member, or with a member given twice, for files that people write by
+    /// hand.
     void allowOnly(const std::vector<std::string_view>& keys) const;
 
     /// What `read` makes of each element of an array.
@@ -53,7 +56,8 @@ public:
     bool require(bool holds, const char* problem) const;
 
     /// `parseJson` without the result: true when the text was JSON and `read` found no fault in it.
-    static bool visit(std::string_view text, const std::function<void(Json)>& read);
+    static bool visit(std::string_view text, const std::function<void(Json)>& read,
+                      std::string_view source = {});
     /// The same for a caller that reports the fault itself: the first one found, or the empty text.
     static std::string findFault(std::string_view text, const std::function<void(Json)>& read);
 
@@ -66,11 +70,19 @@ private:
     std::string* fault_;
 };
 
-/// What `read` makes of the document's root; nothing, and a "Parse Err" line with the first fault, when the
-/// text is not JSON or does not fit. `read` must only build its result: it runs on to the end after a fault.
+/// What `read` makes of the document's root; nothing, and a "Parse Err" line with the first fault and the
+/// `source` when it is given, when the text is not JSON or does not fit. `read` must only build its result:
+/// it runs on to the end after a fault.
+template <class Read>
+auto parseJson(std::string_view text, std::string_view source, Read read) {
+    std::optional<std::invoke_result_t<Read, Json>> result;
+    if (!Json::visit(
+            text, [&](Json root) { result = read(root); }, source))
+        result.reset();
+    return result;
+}
+
 template <class Read>
 auto parseJson(std::string_view text, Read read) {
-    std::optional<std::invoke_result_t<Read, Json>> result;
-    if (!Json::visit(text, [&](Json root) { result = read(root); })) result.reset();
-    return result;
+    return parseJson(text, {}, read);
 }

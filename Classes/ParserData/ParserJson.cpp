@@ -12,16 +12,16 @@ std::string asset(std::string_view path) {
 
 }  // namespace
 
-std::optional<Hero> ParserJson::parserHero(std::string_view text) {
-    return readers::hero(text);
+std::optional<Hero> ParserJson::parserHero(std::string_view text, std::string_view source) {
+    return readers::hero(text, source);
 }
 
-std::optional<Hero> ParserJson::parserBoss(std::string_view text) {
-    return readers::boss(text);
+std::optional<Hero> ParserJson::parserBoss(std::string_view text, std::string_view source) {
+    return readers::boss(text, source);
 }
 
-std::optional<LevelMap> ParserJson::parserLevel(std::string_view text) {
-    return readers::level(text);
+std::optional<LevelMap> ParserJson::parserLevel(std::string_view text, std::string_view source) {
+    return readers::level(text, source);
 }
 
 std::optional<std::array<BaseItemPlay, kBattleItemCount>> ParserJson::parserItems() {

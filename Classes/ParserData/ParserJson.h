@@ -17,9 +17,10 @@ enum class FighterKind { Hero, Boss };
 /// take them. A document outside its format logs "Parse Err" and gives nothing.
 class ParserJson {
 public:
-    static std::optional<Hero> parserHero(std::string_view text);
-    static std::optional<Hero> parserBoss(std::string_view text);
-    static std::optional<LevelMap> parserLevel(std::string_view text);
+    /// `source` names the file in the log.
+    static std::optional<Hero> parserHero(std::string_view text, std::string_view source = {});
+    static std::optional<Hero> parserBoss(std::string_view text, std::string_view source = {});
+    static std::optional<LevelMap> parserLevel(std::string_view text, std::string_view source = {});
 
     static std::optional<std::array<BaseItemPlay, kBattleItemCount>> parserItems();
     static readers::List<SkillHeroConfig> parserConfigSkill();

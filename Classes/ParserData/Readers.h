@@ -28,9 +28,10 @@ struct RankReply {
     std::optional<int> ownRank;
 };
 
-std::optional<Hero> hero(std::string_view text);
-std::optional<Hero> boss(std::string_view text);
-std::optional<LevelMap> level(std::string_view text);
+// These three also come as downloads; `source` names the file in the log.
+std::optional<Hero> hero(std::string_view text, std::string_view source = {});
+std::optional<Hero> boss(std::string_view text, std::string_view source = {});
+std::optional<LevelMap> level(std::string_view text, std::string_view source = {});
 std::optional<std::array<BaseItemPlay, kBattleItemCount>> battleItems(std::string_view text);
 
 List<SkillHeroConfig> skills(std::string_view text);

@@ -16,11 +16,12 @@ namespace effects {
 namespace {
 
 /// Starts small and faint, rises, and fades after `fadeAt` seconds.
-Node* rising(Node* node, Action* movement, float fadeAt) {
+Node* rising(Node* node, Action* movement, float fadeAt, Gone gone) {
     node->setScale(0.2F);
     node->setOpacity(100);
     node->runAction(movement);
-    node->runAction(act::sequence({act::delay(fadeAt), act::fadeOut(0.5F), act::removeSelf()}));
+    node->runAction(
+        act::sequence({act::delay(fadeAt), act::fadeOut(0.5F), act::call([node, gone] { gone(node); })}));
     return node;
 }
 
@@ -92,7 +93,7 @@ void addColourBombLook(Sprite* piece) {
     piece->add(makeStorm<StormEfxAni5i>(), {})->initStorm(1);
 }
 
-Node* floatingNumber(Number kind, int loss, float delay) {
+Node* floatingNumber(Number kind, int loss, float delay, Gone gone) {
     constexpr Color kGold{255, 210, 88};
     constexpr Color kRim{255, 253, 240};
     constexpr float kTextSize = 42;
@@ -103,15 +104,16 @@ Node* floatingNumber(Number kind, int loss, float delay) {
     ui::addCentred(label, ui::label(text, kTextSize), {}, -1)->setOutline(kRim, 4);
     Action* movement =
         act::together({act::moveBy(1.9F, {0, 120}), act::scaleTo(0.5F, 1.1F), act::fadeIn(0.5F)});
-    return rising(label, act::sequence({act::delay(delay), movement}), delay + 1);
+    return rising(label, act::sequence({act::delay(delay), movement}), delay + 1, gone);
 }
 
-Node* powerUpIcon(PowerUp powerUp) {
+Node* powerUpIcon(PowerUp powerUp, Gone gone) {
     const Pic picture = powerUp == PowerUp::Heal      ? Pic::Heal
                         : powerUp == PowerUp::Defense ? Pic::DefenseUp
                                                       : Pic::AttackUp;
     return rising(ui::picture(picture),
-                  act::together({act::moveBy(2, {0, 150}), act::scaleTo(1, 2), act::fadeIn(0.5F)}), 1.5F);
+                  act::together({act::moveBy(2, {0, 150}), act::scaleTo(1, 2), act::fadeIn(0.5F)}), 1.5F,
+                  gone);
 }
 
 Node* noMovesSign(std::function<void()> onGone) {

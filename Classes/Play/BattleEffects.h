@@ -30,9 +30,11 @@ void addLaserLook(engine::Sprite* piece, int kind);
 void addColourBombLook(engine::Sprite* piece);
 
 enum class Number { Hp, Defense };
+/// Takes away a number or an icon once it has faded.
+using Gone = void (*)(engine::Node*);
 /// A loss that rises and fades; a negative one reads as a gain.
-engine::Node* floatingNumber(Number kind, int loss, float delay);
-engine::Node* powerUpIcon(PowerUp powerUp);
+engine::Node* floatingNumber(Number kind, int loss, float delay, Gone gone);
+engine::Node* powerUpIcon(PowerUp powerUp, Gone gone);
 
 engine::Node* noMovesSign(std::function<void()> onGone);
 /// Bobs at the given side of where it is placed, pointing there. 0 is above, and the rest go clockwise.

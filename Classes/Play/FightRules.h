@@ -45,7 +45,7 @@ Loss heroBlow(float damage, float defense, int flags, const Tuning& tuning);
 /// A boss's blow, which chips one point off any defense.
 Loss bossBlow(float attack, float defense, const Tuning& tuning);
 
-/// Specials strike at armour. The figure shown as damage is for show, and for the play record.
+/// Specials strike at armour. The figure shown as damage is only for show.
 struct ArmourHit {
     Loss loss;
     int shownDamage = 0;

@@ -293,6 +293,8 @@ private:
     void showLoss(Side side, int hp, int defense, float height = 150);
     void aniSubBoss(engine::Vec2 point, effects::Number kind, int value, float delay);
     void aniSubBoss(PowerUp powerUp);
+    /// Takes a faded number or icon off the layer.
+    static void onAniSubBoss(engine::Node* node);
     void checkPlus(bool moving);
     void resetPlus(bool final);
     void boost(Side side, PowerUp powerUp);
@@ -324,6 +326,8 @@ private:
     void aniRefesh();
     void dealBehindCurtain();
     void startPlay();
+    /// The battle's clock, and the delays of the play record, count from now.
+    void startClocks();
     void checkDefeats(float playerFallSeconds = 0.4F);
     void endBattle(Outcome outcome, float shrinkSeconds = 0.5F);
     void startCmp();
@@ -338,6 +342,7 @@ private:
     void showResult(Outcome outcome);
     BaseDialog* winPopup();
     BaseDialog* lossPopup();
+    void leaveWaitingRoom();
     bool payForReplay();
 
     // PlayScreenRecorded.cpp

@@ -150,13 +150,18 @@ void PlayScreen::aniFireArmor(const BrelvinPice* piece, float boltLife, int bolt
         return;
     }
     const fight::ArmourHit hit = fight::armourHit(specials, modelOf(Side::Right).defense);
-    recordEvent(PlayEvent::HitTaken, hit.shownDamage, truncateToInt(hit.loss.defense));
+    // A replay deals what was dealt, not the figure shown.
+    recordEvent(PlayEvent::HitTaken, truncateToInt(hit.loss.hp), truncateToInt(hit.loss.defense));
     showLoss(Side::Right, hit.shownDamage, truncateToInt(hit.loss.defense));
     wound(Side::Right, hit.loss);
 }
 
 void PlayScreen::aniSubBoss(Vec2 point, effects::Number kind, int value, float delay) {
-    addEffect(effects::floatingNumber(kind, value, delay), point, kZNumbers);
+    addEffect(effects::floatingNumber(kind, value, delay, &PlayScreen::onAniSubBoss), point, kZNumbers);
+}
+
+void PlayScreen::onAniSubBoss(Node* node) {
+    node->removeFromParent();
 }
 
 void PlayScreen::checkPlus(bool moving) {
@@ -177,7 +182,7 @@ void PlayScreen::aniSubBoss(PowerUp powerUp) {
         boost(Side::Left, powerUp);
         recordEvent(PlayEvent::PowerUp, static_cast<int>(powerUp));
     }
-    addEffect(effects::powerUpIcon(powerUp), kBoardCentre, kZNumbers);
+    addEffect(effects::powerUpIcon(powerUp, &PlayScreen::onAniSubBoss), kBoardCentre, kZNumbers);
 }
 
 void PlayScreen::boost(Side side, PowerUp powerUp) {

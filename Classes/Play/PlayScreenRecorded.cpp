@@ -47,7 +47,8 @@ void PlayScreen::replayEvent(const EatM& event, Side actor) {
             if (powerUp < PowerUp::Heal || powerUp > PowerUp::Attack) break;
             boost(actor, powerUp);
             if (actor == Side::Left)
-                addEffect(effects::powerUpIcon(powerUp), battle::kBoardCentre, battle::kZNumbers);
+                addEffect(effects::powerUpIcon(powerUp, &PlayScreen::onAniSubBoss), battle::kBoardCentre,
+                          battle::kZNumbers);
             break;
         }
         case PlayEvent::Item:

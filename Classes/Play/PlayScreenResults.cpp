@@ -11,6 +11,7 @@
 #include "Play/PlayScreen.h"
 #include "Play/Tutorial/TutorialManager.h"
 #include "Screen/HeroScreen.h"
+#include "Socket/WaitScreen.h"
 
 using namespace engine;
 
@@ -38,7 +39,8 @@ void PlayScreen::showResult(Outcome outcome) {
 BaseDialog* PlayScreen::winPopup() {
     if (online_)
         return GameResultDialog::createOnlineWin(collected_, fight::kVersusWinExperience,
-                                                 whileLive([this] { finish(); }));
+                                                 whileLive([this] { finish(); }),
+                                                 whileLive([this] { leaveWaitingRoom(); }));
     if (tutorial_) {
         collected_.clear();
         return GameResultDialog::createTutorial(collected_);
@@ -57,7 +59,8 @@ BaseDialog* PlayScreen::winPopup() {
 BaseDialog* PlayScreen::lossPopup() {
     if (online_)
         return GameResultDialog::createOnlineLose(collected_, fight::kLossExperience,
-                                                  whileLive([this] { finish(); }));
+                                                  whileLive([this] { finish(); }),
+                                                  whileLive([this] { leaveWaitingRoom(); }));
     const auto replay = [this] {
         if (!payForReplay()) Toast::show(Res::getString(Txt::NotEnoughMana), 1.5F);
     };
@@ -66,6 +69,15 @@ BaseDialog* PlayScreen::lossPopup() {
         AppManager::getInstance()->switchScreenWithAni(HeroScreen::create());
     };
     return GameResultDialog::createLose(level_, fight::kLossExperience, whileLive(replay), whileLive(heroes));
+}
+
+/// Finishing the battle alone would send the player back into the waiting room, which looks for the next
+/// rival at once.
+void PlayScreen::leaveWaitingRoom() {
+    AppManager& app = *AppManager::getInstance();
+    const auto& stack = app.screens();
+    if (stack.size() < 2 || stack.back() != this) return;
+    if (auto* room = dynamic_cast<WaitScreen*>(stack[stack.size() - 2].get())) app.finishScreen(room);
 }
 
 /// Starts the battle again, or leaves it when the mana is short.

@@ -109,6 +109,10 @@ void PlayScreen::aniGameInit(float dt) {
 void PlayScreen::startPlay() {
     state_ = BattleState::Playing;
     BrelvinPice::checkAuto() = 0;
+    startClocks();
+}
+
+void PlayScreen::startClocks() {
     lastEventMs_ = lastReplayMs_ = Util::systemCurrentMilisecond();
     clock_ = 0;
 }
@@ -219,7 +223,7 @@ void PlayScreen::aniGameOver(float dt) {
 void PlayScreen::rePlay() {
     restartBoard();
     magicArmed_ = false;
-    clock_ = 0;
+    startClocks();
     collected_.clear();
     if (goalPanel_) goalPanel_->reset();
     if (!isServerMatch()) changeTurn(Turn::Player);

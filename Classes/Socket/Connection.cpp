@@ -21,20 +21,20 @@ Connection::~Connection() {
 }
 
 bool Connection::send(Message message) {
-    const std::lock_guard lock(mutexSend_);
+    const std::lock_guard lock(mutexSend);
     if (ended_ || !isReady()) return false;
-    sendQueue_.push_back(std::move(message));
-    threadCondition_.notify_all();
+    sendQueue.push_back(std::move(message));
+    threadCondition.notify_all();
     return true;
 }
 
 void Connection::shutdown() {
     connecting_ = false;
     client_.Abort();
-    const std::lock_guard lock(mutexSend_);
+    const std::lock_guard lock(mutexSend);
     ended_ = true;
-    sendQueue_.clear();
-    threadCondition_.notify_all();
+    sendQueue.clear();
+    threadCondition.notify_all();
 }
 
 void Connection::end(SocketErrorCode reason) {
@@ -60,8 +60,8 @@ void Connection::run(std::chrono::milliseconds retryPause) {
 bool Connection::connect(std::chrono::milliseconds retryPause) {
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
         if (client_.Connect()) return true;
-        std::unique_lock lock(mutexSend_);
-        if (threadCondition_.wait_for(lock, retryPause, [this] { return ended_; })) break;
+        std::unique_lock lock(mutexSend);
+        if (threadCondition.wait_for(lock, retryPause, [this] { return ended_; })) break;
     }
     return false;
 }
@@ -73,21 +73,22 @@ void Connection::receiveFrames() {
         const int count = client_.Recv(bytes);
         if (count <= 0) return end(count == 0 ? SocketErrorCode::ClosedByPeer : client_.GetErrorCode());
         cutter.append(std::span(bytes).first(static_cast<std::size_t>(count)));
-        while (std::optional<Message> message = cutter.next(Util::systemCurrentMilisecond())) {
+        // Each message is handed on as soon as it is cut.
+        while (std::optional<Message> inbox = cutter.next(Util::systemCurrentMilisecond())) {
             serverTime_ = cutter.serverTime();
-            delegate_.onReceiverMessage(std::move(*message));
+            if (!delegate_.onReceiverMessage(std::move(*inbox))) return end(SocketErrorCode::FaultyPeer);
         }
     }
-    end(SocketErrorCode::Other);
+    end(SocketErrorCode::FaultyPeer);
 }
 
 void Connection::sendFrames() {
     for (;;) {
-        std::unique_lock lock(mutexSend_);
-        threadCondition_.wait(lock, [this] { return ended_ || !sendQueue_.empty(); });
+        std::unique_lock lock(mutexSend);
+        threadCondition.wait(lock, [this] { return ended_ || !sendQueue.empty(); });
         if (ended_) return;
-        const Message message = std::move(sendQueue_.front());
-        sendQueue_.pop_front();
+        const Message message = std::move(sendQueue.front());
+        sendQueue.pop_front();
         // A server that has stopped reading must not hold up the game thread's next message.
         lock.unlock();
 

@@ -46,9 +46,9 @@ private:
     std::atomic<bool> connecting_ = true;
     std::atomic<SocketErrorCode> reason_ = SocketErrorCode::None;
 
-    std::mutex mutexSend_;
-    std::condition_variable threadCondition_;
-    std::deque<Message> sendQueue_;
+    std::mutex mutexSend;
+    std::condition_variable threadCondition;
+    std::deque<Message> sendQueue;
     bool ended_ = false;
 
     std::thread thread_;

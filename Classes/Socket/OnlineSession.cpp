@@ -56,6 +56,7 @@ std::optional<Message> OnlineSession::takeReceived() {
     if (receiveQueue_.empty()) return std::nullopt;
     Message oldest = std::move(receiveQueue_.front());
     receiveQueue_.pop_front();
+    receivedBytes_ -= oldest.getBuffer().getData().size();
     return oldest;
 }
 
@@ -144,9 +145,18 @@ void OnlineSession::greetServer() {
     }
 }
 
-void OnlineSession::onReceiverMessage(Message message) {
+bool OnlineSession::onReceiverMessage(Message message) {
     const std::lock_guard lock(receiveMutex_);
+    const std::size_t size = message.getBuffer().getData().size();
+    if (receiveQueue_.size() >= kMostWaitingMessages || size > kMostWaitingBytes - receivedBytes_) {
+        // What a flooding server has sent is not worth the frames that handing it out would take.
+        receiveQueue_.clear();
+        receivedBytes_ = 0;
+        return false;
+    }
+    receivedBytes_ += size;
     receiveQueue_.push_back(std::move(message));
+    return true;
 }
 
 void OnlineSession::onSendMessage(bool sent, const Message& message) {

@@ -37,7 +37,7 @@ public:
     void clearResend() { resendList_.clear(); }
 
     void onConnectOk() override;
-    void onReceiverMessage(Message message) override;
+    bool onReceiverMessage(Message message) override;
     void onSendMessage(bool sent, const Message& message) override;
     void onDisconnect(SocketErrorCode code) override;
 
@@ -57,6 +57,10 @@ private:
     enum class Probe { Off, Started, Armed };
 
     static constexpr int kNoReport = -1;
+    /// Received messages wait at most this many, and this many bytes of payload, for the game to take them
+    /// at one a frame. A server that sends more is cut off.
+    static constexpr std::size_t kMostWaitingMessages = 256;
+    static constexpr std::size_t kMostWaitingBytes = std::size_t{4} << 20;
     static constexpr float kQuickReconnectSeconds = 0.1F;
 
     // OnlineSession.cpp
@@ -104,6 +108,7 @@ private:
 
     std::mutex receiveMutex_;
     std::deque<Message> receiveQueue_;
+    std::size_t receivedBytes_ = 0;
     std::vector<Message> pendingQueue_;
     std::vector<Message> resendList_;
 };

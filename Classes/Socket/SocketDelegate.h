@@ -8,7 +8,9 @@
 class SocketDelegate {
 public:
     virtual void onConnectOk() = 0;
-    virtual void onReceiverMessage(Message message) = 0;
+    /// False when there is no room for the message: the peer sends faster than the game takes, and the
+    /// connection ends as a faulty one.
+    virtual bool onReceiverMessage(Message message) = 0;
     virtual void onSendMessage(bool sent, const Message& message) = 0;
     virtual void onDisconnect(SocketErrorCode code) = 0;
 

@@ -33,6 +33,8 @@ const char* describe(SocketErrorCode code) {
             return "You haven't set the destination address and the port";
         case NotInitialized:
             return "The socket isn't initialized (Internal error)";
+        case FaultyPeer:
+            return "The server broke the protocol";
         default:
             return "Unknow error";
     }

@@ -20,6 +20,8 @@ enum class SocketErrorCode {
     Other = 253,
     NoDestination = 254,
     NotInitialized = 255,
+    /// The server sent what no honest one would: a frame of impossible length, or more than the game takes.
+    FaultyPeer = 256,
 };
 
 const char* describe(SocketErrorCode code);

@@ -28,20 +28,20 @@ Bytes frameOf(const Message& message) {
 }
 
 void FrameCutter::append(std::span<const std::uint8_t> bytes) {
-    waiting_.insert(waiting_.end(), bytes.begin(), bytes.end());
+    receivedBytes.insert(receivedBytes.end(), bytes.begin(), bytes.end());
 }
 
 std::optional<Message> FrameCutter::next(std::int64_t nowMs) {
-    if (std::ssize(waiting_) < kLengthSize) return std::nullopt;
-    const int length = Util::byteToInt(waiting_.data());
+    if (std::ssize(receivedBytes) < kLengthSize) return std::nullopt;
+    const int length = Util::byteToInt(receivedBytes.data());
     broken_ = length < 0 || length > kLongestPayload;
-    if (broken_ || std::ssize(waiting_) < kHeaderSize + length) return std::nullopt;
+    if (broken_ || std::ssize(receivedBytes) < kHeaderSize + length) return std::nullopt;
 
-    const auto payload = waiting_.begin() + kHeaderSize;
-    BufferData header(Bytes(waiting_.begin() + kLengthSize, payload));
+    const auto payload = receivedBytes.begin() + kHeaderSize;
+    BufferData header(Bytes(receivedBytes.begin() + kLengthSize, payload));
     Message message(static_cast<ServerCommand>(header.readNumber(4)), Bytes(payload, payload + length));
     serverTime_ = static_cast<std::int64_t>(header.readNumber(8));
-    waiting_.erase(waiting_.begin(), payload + length);
+    receivedBytes.erase(receivedBytes.begin(), payload + length);
 
     const std::int64_t offset = difference(nowMs, serverTime_);
     clockOffset_ = std::min(clockOffset_.value_or(offset), offset);

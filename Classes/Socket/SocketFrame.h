@@ -22,7 +22,8 @@ public:
     std::int64_t serverTime() const { return serverTime_; }
 
 private:
-    Bytes waiting_;
+    /// Not yet cut into messages.
+    Bytes receivedBytes;
     bool broken_ = false;
     std::int64_t serverTime_ = 0;
     /// The local clock less the server's, at the frame that came least late.

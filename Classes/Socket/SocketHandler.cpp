@@ -3,7 +3,7 @@
 #include "FBHelper/ServiceSettings.h"
 #include "engine/core/PerRun.h"
 
-SocketHandler* SocketHandler::getInstance(SocketDelegate* delegate) {
+SocketHandler& SocketHandler::mInstance() {
     struct Instance : SocketHandler {
         Instance() {
             server.host = serviceSettings().gameServerHost;
@@ -11,7 +11,11 @@ SocketHandler* SocketHandler::getInstance(SocketDelegate* delegate) {
             Message::maxId = 1;
         }
     };
-    SocketHandler& handler = engine::perRun<Instance>();
+    return engine::perRun<Instance>();
+}
+
+SocketHandler* SocketHandler::getInstance(SocketDelegate* delegate) {
+    SocketHandler& handler = mInstance();
     if (!handler.delegate_) handler.delegate_ = delegate;
     return &handler;
 }

@@ -30,6 +30,9 @@ public:
     std::int64_t lastActiveTime() const { return mLastActiveTime; }
 
 private:
+    /// The one handler of the run, which the engine holds.
+    static SocketHandler& mInstance();
+
     SocketDelegate* delegate_ = nullptr;
     std::atomic<std::int64_t> mLastActiveTime = 0;
     std::unique_ptr<Connection> connection_;

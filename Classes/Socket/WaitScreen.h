@@ -7,7 +7,8 @@ class CurrencyHeader;
 class ItemTray;
 
 /// The waiting room: the player packs items while a rival is found. It stays beneath each battle that it
-/// starts, and looks for the next rival when that battle is over.
+/// starts, and looks for the next rival when the player asks for another match; leaving the battle's result
+/// leaves it too.
 class WaitScreen : public BaseScreen {
 public:
     static WaitScreen* create();
@@ -44,7 +45,7 @@ private:
 
     int readyCount_ = 0;
     /// Matches in a row offered against the same rival.
-    int countAutoPlay_ = 0;
+    int countAutoPlay = 0;
 
     // The layer owns these, and they are used only while the screen is live.
     CurrencyHeader* header_ = nullptr;

@@ -46,7 +46,7 @@ void WaitScreen::onLayerCreated() {
 }
 
 void WaitScreen::offerSameRival() {
-    if (staysFor(++countAutoPlay_)) return setinfohero();
+    if (staysFor(++countAutoPlay)) return setinfohero();
     forgetRival();
     aniFillAuto();
 }

@@ -90,6 +90,18 @@ void Label::setText(std::string_view text) {
     layout_.reset();
 }
 
+void Label::appendText(std::string_view more) {
+    if (more.empty()) return;
+    text_ += more;
+    layout_.reset();
+}
+
+void Label::dropTextEnd(std::size_t bytes) {
+    if (bytes == 0) return;
+    text_.resize(text_.size() - std::min(bytes, text_.size()));
+    layout_.reset();
+}
+
 void Label::setOutline(Color color, float width) {
     outlineColor_ = color;
     outlineWidth_ = width;

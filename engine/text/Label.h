@@ -20,6 +20,9 @@ public:
     const std::string& text() const { return text_; }
     /// An unchanged text costs nothing.
     void setText(std::string_view text);
+    /// These two cost what they add or take away, however long the text is.
+    void appendText(std::string_view more);
+    void dropTextEnd(std::size_t bytes);
 
     float fontSize() const { return format_.fontSize; }
     void setFontSize(float size) { change(format_.fontSize, size); }

@@ -43,16 +43,33 @@ void TextField::setSecure(bool secure) {
     refresh();
 }
 
+// Typing and deleting touch only the end of the text, so that a long text costs no more per key.
 void TextField::insertText(std::string_view text) {
     const std::size_t newline = text.find('\n');
-    typed_ += decodeUtf8(text.substr(0, newline));
-    refresh();
+    const std::u32string added = decodeUtf8(text.substr(0, newline));
+    const bool wasEmpty = typed_.empty();
+    typed_ += added;
+    if (wasEmpty) {
+        refresh();
+    } else {
+        appendText(shown(added));
+    }
     if (newline != std::string_view::npos) detachKeyboard();
 }
 
 void TextField::deleteBackward() {
-    if (!typed_.empty()) typed_.pop_back();
-    refresh();
+    if (typed_.empty()) return;
+    const char32_t last = typed_.back();
+    typed_.pop_back();
+    if (typed_.empty()) {
+        refresh();
+    } else {
+        dropTextEnd(shown(std::u32string_view(&last, 1)).size());
+    }
+}
+
+std::string TextField::shown(std::u32string_view characters) const {
+    return secure_ ? encodeUtf8(std::u32string(characters.size(), kBullet)) : encodeUtf8(characters);
 }
 
 void TextField::onExit() {
@@ -62,8 +79,7 @@ void TextField::onExit() {
 
 void TextField::refresh() {
     setTextColor(typed_.empty() ? placeholderColor_ : typedColor_);
-    setText(typed_.empty() ? placeholder_
-                           : encodeUtf8(secure_ ? std::u32string(typed_.size(), kBullet) : typed_));
+    setText(typed_.empty() ? placeholder_ : shown(typed_));
 }
 
 }  // namespace engine

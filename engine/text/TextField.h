@@ -35,6 +35,8 @@ protected:
 
 private:
     void refresh();
+    /// What shows for these typed characters.
+    std::string shown(std::u32string_view characters) const;
 
     std::u32string typed_;
     std::string placeholder_;

@@ -1,8 +1,11 @@
+#include <chrono>
+
 #include "Base/TextFieldLayer.h"
 #include "Base/TextFieldManager.h"
 #include "engine/WidgetStage.h"
 
 using namespace engine;
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -46,6 +49,7 @@ TEST_F(TextInputTest, TheCursorFollowsTheEndOfTheText) {
     EXPECT_EQ(box->cursor()->x(), 181);
     EXPECT_EQ(box->cursor()->opacity(), 255);
     for (int i = 0; i < 28; ++i) keyboard().backspace();
+    step();
     EXPECT_EQ(field->worldBounds().centre().x, 100);
 
     auto* area = TextFieldLayer::createMutilLine("", kFont, 20, {100, 110});
@@ -53,6 +57,18 @@ TEST_F(TextInputTest, TheCursorFollowsTheEndOfTheText) {
     EXPECT_EQ(area->getTextFieldTTF()->size(), Size(60, 69));
     EXPECT_EQ(area->cursor()->y(), 20.5F + 23);
     EXPECT_LT(area->cursor()->x(), 35);
+}
+
+TEST_F(TextInputTest, AKeyCostsNoMoreInALongText) {
+    manager->onTouch(kOnBox);
+    const auto began = std::chrono::steady_clock::now();
+    for (int i = 0; i < 20'000; ++i) keyboard().type("8");
+    step();
+    for (int i = 0; i < 19'990; ++i) keyboard().backspace();
+    step();
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 2s);
+    EXPECT_EQ(box->getString(), "8888888888");
+    EXPECT_EQ(box->cursor()->x(), box->getTextFieldTTF()->worldBounds().maxX() + 1);
 }
 
 TEST_F(TextInputTest, TheDoneKeyRunsTheActionOrEndsTheTyping) {

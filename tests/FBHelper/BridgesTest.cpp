@@ -173,4 +173,27 @@ TEST_F(BridgesTest, PromotedAppsKeepTheirStoredForm) {
     EXPECT_EQ(game.store().getString(keys::kPromotedApps2), "gull;tern");
 }
 
+TEST_F(BridgesTest, PromotedAppsAreFoundByTheirWholeScheme) {
+    game.boot();
+    game.store().setString(keys::kPromotedApps1, "abc,1;ab,0;");
+    EXPECT_EQ(DownloadAppUtil::checkAppStep1("bc"), -1);
+    EXPECT_EQ(DownloadAppUtil::checkAppStep1("b"), -1);
+    EXPECT_EQ(DownloadAppUtil::checkAppStep1("ab"), 0);
+    DownloadAppUtil::removeAppStep1("bc");
+    DownloadAppUtil::addTolistAppStep1("c", 2);
+    DownloadAppUtil::removeAppStep1("ab");
+    EXPECT_EQ(game.store().getString(keys::kPromotedApps1), "abc,1;c,2;");
+    // A scheme that holds a separator would split into entries of its own.
+    DownloadAppUtil::addTolistAppStep1("d;abc", 0);
+    EXPECT_EQ(game.store().getString(keys::kPromotedApps1), "abc,1;c,2;");
+
+    DownloadAppUtil::addTolistAppDownload("seagull");
+    EXPECT_FALSE(DownloadAppUtil::checkAppDownload("gull"));
+    EXPECT_FALSE(DownloadAppUtil::checkAppDownload("sea"));
+    DownloadAppUtil::addTolistAppDownload("gull");
+    EXPECT_TRUE(DownloadAppUtil::checkAppDownload("gull"));
+    DownloadAppUtil::addTolistAppDownload("tern;sea");
+    EXPECT_EQ(game.store().getString(keys::kPromotedApps2), "seagull;gull");
+}
+
 }  // namespace

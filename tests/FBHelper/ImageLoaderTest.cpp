@@ -2,7 +2,9 @@
 
 #include "Base/MySprite.h"
 #include "Base/Util.h"
+#include "Base/base64.h"
 #include "engine/io/Files.h"
+#include "engine/render/TextureCache.h"
 #include "support/GameTest.h"
 #include "support/RawServer.h"
 #include "tools/localservice/LocalService.h"
@@ -131,6 +133,16 @@ TEST_F(ImageLoaderTest, ACircleShowsThePictureOnItsSprite) {
     ImageLoader::loadCircleImage(picture(100), circle, 25);
     waitUntilShown(sprite, 100);
     EXPECT_EQ(sprite->scale(), Vec2(0.5, 0.5));
+}
+
+TEST_F(ImageLoaderTest, TheListOfPicturesUsedLastLetsGoOfTheCachedOnes) {
+    // One of the question marks ends a group of three bytes, which base64 writes as "/".
+    const std::string url = "http://a.invalid/p???";
+    ASSERT_THAT(base64_encode(url.data(), url.size()), HasSubstr("/"));
+    textures().add(ImageCacheFile(url), Image::filled(2, 2, colors::kRed));
+    game.app().addListRemove(1, url);
+    game.app().clearListRemove();
+    EXPECT_EQ(textures().find(ImageCacheFile(url)), nullptr);
 }
 
 TEST_F(ImageLoaderTest, TheGameStopsWithPicturesStillQueued) {

@@ -119,7 +119,7 @@ TEST_F(LoadersTest, ALinkDeliveredInOneRunReplacesTheLevelFromTheNextOn) {
     game.start();
     const auto starTime = [](int level) { return GameManager::Instance()->getLevelMap(level)->starTime; };
     const int builtInTime = starTime(3);
-    const std::string newer = edited(files().read("conf/Levels/level3.json"), "\"time\":", "\"time\":9");
+    const std::string newer = edited(files().read("conf/Levels/level3.json"), "\"time\":", "\"time\":1");
     service.serve("/level", newer);
     service.serve("/broken", newer.substr(0, newer.size() / 2));
     EXPECT_THAT(service.requests(), IsEmpty());

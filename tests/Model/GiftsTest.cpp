@@ -64,6 +64,15 @@ TEST_F(Gifts, TheWheelGivesOneTurnOnceTheDayOfTheLastIsOver) {
     EXPECT_EQ(game().getTurnSpin(), 1);
 }
 
+TEST_F(Gifts, ManyCodesCostNoSearchEach) {
+    constexpr int kCodes = 100'000;
+    const auto began = std::chrono::steady_clock::now();
+    for (int i = 0; i < kCodes; ++i) game().pushGiftCode({engine::format("Code%d", i), true, i});
+    EXPECT_EQ(game().findGiftCode(engine::format("code%d", kCodes - 1))->gold, kCodes - 1);
+    // Looking through all that came before, for each, took a good many seconds.
+    EXPECT_LT(std::chrono::steady_clock::now() - began, 3s);
+}
+
 TEST_F(Gifts, ACodeIsFoundInAnyCaseUntilThatVeryCodeIsUsed) {
     const auto deliver = [] {
         for (const char* code : {"RAVENKING", "Raven", "king"}) game().pushGiftCode({code, true});

@@ -38,6 +38,23 @@ TEST_F(Loading, ABrokenDownloadChangesNothingAndABrokenCopyGivesWayToTheAsset) {
     EXPECT_EQ(game().getLevelMap(2)->starTime, 90);
 }
 
+TEST_F(Loading, ADownloadHoldingANumberOutOfItsRangeIsRefusedWholeAndNamed) {
+    logged.clear();
+    cacheHeroConfig(2,
+                    edited(edited(sample::kHero, "Wren", "Rook"), R"("card_num": 5)", R"("card_num": -100)"));
+    EXPECT_EQ(game().getHero(2)->name, "Wren");
+    EXPECT_EQ(game().getHero(2)->rankStep(1).cards.count, 5);
+    EXPECT_FALSE(files().exists(files().writablePath() + "hero_c_3.json"));
+    EXPECT_EQ(logged, "Parse Err: \"card_num\" is out of range in the download for hero_c_3.json\n");
+
+    // As a copy kept by an earlier version would.
+    files().write(files().writablePath() + "level_c_3.json",
+                  edited(sample::kLevel, R"("time": 90)", R"("time": 0)"));
+    restart();
+    EXPECT_EQ(game().getLevelMap(2)->starTime, 90);
+    EXPECT_THAT(logged, HasSubstr("Parse Err: \"time\" is out of range in level_c_3.json\n"));
+}
+
 TEST_F(Loading, DivisorsThatWouldBreakTheBattleGiveWayToTheirDefaults) {
     Tuning{.defenseDivisor = 0, .hpDivisor = -1, .bossFireTime = 1.5F, .attackMultiplier = 2}.save();
     restart();

@@ -1,4 +1,5 @@
 #include <set>
+#include <span>
 
 #include "ParserData/Readers.h"
 #include "support/SampleConfig.h"
@@ -22,8 +23,14 @@ auto unlinkedLook(std::string_view text) {
     return readers::look(text, {}, {});
 }
 
-const Format kHero = formatOf<readers::hero>(sample::kHero);
-const Format kLevel = formatOf<readers::level>(sample::kLevel);
+template <auto read>
+auto unnamed(std::string_view text) {
+    return read(text, {});
+}
+
+const Format kHero = formatOf<unnamed<readers::hero>>(sample::kHero);
+const Format kBoss = formatOf<unnamed<readers::boss>>(sample::kBoss);
+const Format kLevel = formatOf<unnamed<readers::level>>(sample::kLevel);
 const Format kWheel = formatOf<readers::wheelPrizes>(sample::kWheelPrizes);
 const Format kOpponents = formatOf<readers::recordedOpponents>(sample::kOpponents);
 const Format kRanking = formatOf<readers::ranking>(sample::kRanking);
@@ -32,7 +39,7 @@ const Format kFormats[] = {kHero,
                            kWheel,
                            kOpponents,
                            kRanking,
-                           formatOf<readers::boss>(sample::kBoss),
+                           kBoss,
                            formatOf<readers::battleItems>(sample::kItems),
                            formatOf<readers::skills>(sample::kSkills),
                            formatOf<readers::bullets>(sample::kBullets),
@@ -59,9 +66,24 @@ std::set<std::string> keysSurviving(Spoil spoil) {
     return survivors;
 }
 
+struct Spoiled {
+    const Format& format;
+    const char *from, *to, *complaint;
+};
+
 }  // namespace
 
-using BadInput = SavedStateTest;
+class BadInput : public SavedStateTest {
+protected:
+    /// Each sample with `from` turned into `to` is refused with one line that names what is wrong.
+    void expectRefusedAndNamed(std::span<const Spoiled> cases) {
+        for (const auto& [format, from, to, complaint] : cases) {
+            logged.clear();
+            EXPECT_FALSE(format.accepts(edited(format.sample, from, to))) << to;
+            EXPECT_EQ(logged, std::string("Parse Err: ") + complaint + "\n") << to;
+        }
+    }
+};
 
 TEST_F(BadInput, OnlyOptionalMembersMayBeMissing) {
     EXPECT_THAT(
@@ -81,10 +103,7 @@ TEST_F(BadInput, AWrongTypeIsForgivenOnlyWhereItCountsAsMissing) {
 }
 
 TEST_F(BadInput, AnIndexOutsideItsListIsRefusedAndNamed) {
-    const struct {
-        const Format& format;
-        const char *from, *to, *complaint;
-    } cases[] = {
+    const Spoiled cases[] = {
         {kHero, R"("card_id": 2)", R"("card_id": 7)", R"("card_id" is out of range)"},
         {kHero, R"("card_up_idx": 4)", R"("card_up_idx": 0)", R"("card_up_idx" is out of range)"},
         {kHero, R"("list_level")", R"("list_level": [], "unread")", R"("list_level" is empty)"},
@@ -99,11 +118,53 @@ TEST_F(BadInput, AnIndexOutsideItsListIsRefusedAndNamed) {
         {kOpponents, "35,2,1", "35", R"("list" holds an incomplete event)"},
         {kRanking, "5,7", "5", R"("levelhero" holds an incomplete pair)"},
     };
-    for (const auto& [format, from, to, complaint] : cases) {
-        logged.clear();
-        EXPECT_FALSE(format.accepts(edited(format.sample, from, to))) << to;
-        EXPECT_THAT(logged, HasSubstr(std::string("Parse Err: ") + complaint));
-    }
+    expectRefusedAndNamed(cases);
+}
+
+TEST_F(BadInput, ANumberNoHonestFileHoldsIsRefusedAndNamed) {
+    const Spoiled cases[] = {
+        {kHero, R"("id": 1)", R"("id": 8)", R"("id" is out of range)"},
+        {kHero, R"("unlock_gold": 500)", R"("unlock_gold": -500)", R"("unlock_gold" is out of range)"},
+        {kHero, R"("unlock_gem": 40)", R"("unlock_gem": 1000001)", R"("unlock_gem" is out of range)"},
+        {kHero, R"("card_num": 6)", R"("card_num": -1)", R"("card_num" is out of range)"},
+        {kHero, R"("index": 1)", R"("index": -1)", R"("index" is out of range)"},
+        {kHero, R"("power": 25)", R"("power": -25)", R"("power" is out of range)"},
+        {kHero, R"("card_num": 5)", R"("card_num": -100)", R"("card_num" is out of range)"},
+        {kHero, R"("card_num": 5)", R"("card_num": 1001)", R"("card_num" is out of range)"},
+        {kHero, R"("attack": 111)", R"("attack": -5)", R"("attack" is out of range)"},
+        {kHero, R"("defense": 12)", R"("defense": -1)", R"("defense" is out of range)"},
+        {kHero, R"("blood": 1200)", R"("blood": 0)", R"("blood" is out of range)"},
+        {kHero, R"("gold_up": 260)", R"("gold_up": -260)", R"("gold_up" is out of range)"},
+        {kHero, R"("gem_up": 7)", R"("gem_up": -7)", R"("gem_up" is out of range)"},
+        {kHero, R"("levelrequire": 3)", R"("levelrequire": 71)", R"("levelrequire" is out of range)"},
+        {kBoss, R"("id": 2)", R"("id": 0)", R"("id" is out of range)"},
+        {kBoss, R"("attack": 45)", R"("attack": 0)", R"("attack" is out of range)"},
+        {kBoss, R"("blood": 900)", R"("blood": -900)", R"("blood" is out of range)"},
+        {kBoss, R"("blood": 5000)", R"("blood": 1000001)", R"("blood" is out of range)"},
+        {kBoss, R"("time_fire": 2)", R"("time_fire": 0)", R"("time_fire" is out of range)"},
+        {kLevel, R"("id": 9)", R"("id": 71)", R"("id" is out of range)"},
+        {kLevel, R"("boss_level": 1)", R"("boss_level": 101)", R"("boss_level" is out of range)"},
+        {kLevel, R"("time": 90)", R"("time": 0)", R"("time" is out of range)"},
+        {kLevel, R"("num": 4)", R"("num": 0)", R"("num" is out of range)"},
+        {kLevel, R"("num": 100)", R"("num": 100001)", R"("num" is out of range)"},
+        {kLevel, R"("num": 100)", R"("num": -100)", R"("num" is out of range)"},
+        {kLevel, R"("sub_type": 3, "num": 1)", R"("sub_type": 3, "num": 101)", R"("num" is out of range)"},
+        {kLevel, R"("num": 2)", R"("num": 1000)", R"("num" is out of range)"},
+        {kLevel, R"("sub_type": 6, "num": 2)", R"("sub_type": 6, "num": 1001)", R"("num" is out of range)"},
+        {kLevel, R"("itemnum": 3)", R"("itemnum": -3)", R"("itemnum" is out of range)"},
+    };
+    expectRefusedAndNamed(cases);
+
+    const Spoiled edges[] = {
+        {kHero, R"("blood": 1200)", R"("blood": 1)", ""},
+        {kHero, R"("defense": 12)", R"("defense": 0)", ""},
+        {kHero, R"("card_num": 5)", R"("card_num": 1000)", ""},
+        {kHero, R"("levelrequire": 3)", R"("levelrequire": 70)", ""},
+        {kLevel, R"("num": 100)", R"("num": 100000)", ""},
+        {kLevel, R"("itemnum": 3)", R"("itemnum": 0)", ""},
+    };
+    for (const auto& [format, from, to, complaint] : edges)
+        EXPECT_TRUE(format.accepts(edited(format.sample, from, to))) << to;
 }
 
 TEST_F(BadInput, HostileTextsAreRefusedByEveryReader) {

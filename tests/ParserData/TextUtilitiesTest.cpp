@@ -75,10 +75,20 @@ TEST_F(FileOperationTest, NotificationsEndAtTheFirstDamagedRecord) {
     EXPECT_THAT(FileOperation::readNotify(), IsEmpty());
 
     const ItemNotifyModel longest{1LL << 40, std::string(299, 'x')};
-    FileOperation::saveNotify({longest, {0, "skipped"}, {2, ""}, {3, std::string(300, 'x')}, {4, "lost"}});
+    FileOperation::saveNotify({longest, {0, "skipped"}, {2, ""}});
     EXPECT_THAT(FileOperation::readNotify(), ElementsAre(longest, ItemNotifyModel{2, ""}));
 
     const std::string path = files().writablePath() + "notifyData.dat";
     files().write(path, files().read(path).substr(0, 100));
     EXPECT_THAT(FileOperation::readNotify(), IsEmpty());
+}
+
+TEST_F(FileOperationTest, ATextTooLongForTheReaderIsCutAndTheRecordsAfterItStay) {
+    // Each "é" is two bytes, and the 299th byte would split one.
+    std::string accented = "ab";
+    for (int letter = 0; letter < 150; ++letter) accented += "\xC3\xA9";
+    FileOperation::saveNotify({{3, std::string(300, 'x')}, {4, accented}, {5, "kept"}});
+    EXPECT_THAT(FileOperation::readNotify(),
+                ElementsAre(ItemNotifyModel{3, std::string(299, 'x')},
+                            ItemNotifyModel{4, accented.substr(0, 298)}, ItemNotifyModel{5, "kept"}));
 }

@@ -1,5 +1,7 @@
+#include "Base/Util.h"
 #include "Dialog/GameResultDialog.h"
 #include "Dialog/MenuSettingDialog.h"
+#include "Model/Counters.h"
 #include "Model/GameManager.h"
 #include "Play/Fighters/BaseHero.h"
 #include "support/BattleBot.h"
@@ -97,7 +99,7 @@ TEST_F(BattleTest, LongRunsLeaveTheirSpecial) {
     }
 }
 
-TEST_F(BattleTest, EachSpecialTakesItsShareOfTheBoardAndOfTheArmour) {
+TEST_F(BattleTest, EachSpecialTakesItsShareOfTheBoardAndOfTheArmourAndIsRecordedSo) {
     const struct {
         std::string_view picture;
         std::size_t taken;
@@ -114,6 +116,11 @@ TEST_F(BattleTest, EachSpecialTakesItsShareOfTheBoardAndOfTheArmour) {
         swapOn(picture, kDrop);
         EXPECT_EQ(cellsIn(PieceState::Eaten).size(), taken) << picture;
         EXPECT_EQ(rival().defense, 50 - armour) << picture;
+        // A replay of the record takes what the armour hit took, not the figure shown over the boss.
+        const EatM hit = battle().playRecord().events.back();
+        EXPECT_EQ(hit.kind, PlayEvent::HitTaken);
+        EXPECT_EQ(hit.value1, truncateToInt(1e6F - rival().hp)) << picture;
+        EXPECT_EQ(hit.value2, armour) << picture;
         EXPECT_FALSE(battle().takesTouches());
         ASSERT_TRUE(bot.awaitTurn());
     }
@@ -267,6 +274,19 @@ TEST_F(BattleTest, AReplayStartsCleanWhateverWasStillRunning) {
     EXPECT_EQ(std::abs(battle().rivalFighter()->scale().x), 1);
     EXPECT_TRUE(battle().collected().empty());
     EXPECT_EQ(manager().getMana(), mana - kManaPerBattle);
+}
+
+TEST_F(BattleTest, AfterAReplayTheRecordCountsFromItsStart) {
+    enter();
+    rival().hp = 1;
+    bot.playToTheEnd();
+    game.run(20);
+    const std::int64_t replayedMs = Util::systemCurrentMilisecond();
+    game.tapLabel(Txt::Replay);
+    ASSERT_TRUE(bot.awaitTurn());
+    bot.drag(bestSwap(battle().grid()));
+    game.waitFor([&] { return !battle().playRecord().events.empty(); });
+    EXPECT_LE(battle().playRecord().events.front().delay, Util::systemCurrentMilisecond() - replayedMs);
 }
 
 TEST_F(BattleTest, ALossUnlocksNothingAndWithoutManaItsReplayLeaves) {

@@ -140,6 +140,26 @@ TEST_F(SessionTest, AResumeReplyOvertakenByTheHangUpLosesNothing) {
     EXPECT_EQ(server.receive(), fromClient(96, text("precious")));
 }
 
+TEST_F(SessionTest, AServerThatSendsMoreThanTheGameTakesIsCutOffAndResumed) {
+    startLoggedIn();
+    const auto repeated = [](const std::string& frame, int times) {
+        std::string frames;
+        for (int i = 0; i < times; ++i) frames += frame;
+        return frames;
+    };
+    const std::string floods[] = {repeated(fromServer(27), 2000),
+                                  repeated(fromServer(55, std::string(std::size_t{2} << 20, 'A')), 5)};
+    for (const std::string& flood : floods) {
+        // The game takes nothing meanwhile.
+        server.waitUntil = ScriptedServer::idleUntil;
+        server.send(flood);
+        server.awaitHangUp();
+        server.waitUntil = [this](const auto& done) { game.waitForThreads(done); };
+        expectResume();
+        EXPECT_EQ(timesLogged("Check_network: onDisconnect = 256"), &flood == floods ? 1 : 2);
+    }
+}
+
 TEST_F(SessionTest, ARefusedResumeLogsOut) {
     startLoggedIn();
     server.hangUp();

@@ -26,8 +26,9 @@ public:
     }
 
     void onConnectOk() override { note("open"); }
-    void onReceiverMessage(Message message) override {
+    bool onReceiverMessage(Message message) override {
         note(std::to_string(message.commandNumber()) + ":" + hexOf(message.getBuffer().getData()));
+        return true;
     }
     void onSendMessage(bool /*sent*/, const Message& /*message*/) override {}
     void onDisconnect(SocketErrorCode code) override {
@@ -104,7 +105,7 @@ TEST_F(SocketHandlerTest, AnImpossibleLengthEndsTheConnection) {
         server->send(fromServer(27) + length);
         server->awaitHangUp();
     }
-    EXPECT_THAT(witness.await(6), ElementsAre("open", "27:", "end 253", "open", "27:", "end 253"));
+    EXPECT_THAT(witness.await(6), ElementsAre("open", "27:", "end 256", "open", "27:", "end 256"));
 }
 
 TEST_F(SocketHandlerTest, AnUnreachableServerIsReportedOnceAfterEightAttempts) {

@@ -1,3 +1,4 @@
+#include "Dialog/GameResultDialog.h"
 #include "Model/GameManager.h"
 #include "Model/StoreKeys.h"
 #include "Play/Fighters/BaseHero.h"
@@ -23,6 +24,14 @@ protected:
     }
     PlayerModel& rival() { return game.app().rival(); }
     bool showsRival() { return game.visible<BaseHero>().size() == 2; }
+    /// Plays the battle until its result shows.
+    void endMatch(bool won) {
+        PlayerModel& player = game.app().player();
+        (won ? rival() : player).hp = 1;
+        (won ? player : rival()).hp = 1e6;
+        BattleBot(game).playToTheEnd();
+        ASSERT_TRUE(game.popup<GameResultDialog>());
+    }
 };
 
 TEST_F(WaitScreenTest, SlotsTakeUpToThreeOfWhatIsOwned) {
@@ -67,6 +76,38 @@ TEST_F(WaitScreenTest, LeavingAtTheLastMomentStartsNoBattle) {
     game.run(5);
     EXPECT_TRUE(game.isOn<MenuScreen>());
     EXPECT_EQ(GameManager::Instance()->getGold(), 5000);
+}
+
+TEST_F(WaitScreenTest, LeavingAMatchsResultLeavesTheWaitingRoomAndReplayLooksAgain) {
+    constexpr long long kStake = 500;
+    const struct {
+        bool won;
+        std::optional<Txt> button;  // none presses Back
+    } cases[] = {{true, Txt::Leave}, {false, Txt::Quit}, {true, {}}, {false, {}}};
+    game.store().setInt(keys::kGold, 5000);
+    game.start();
+    for (const auto& [won, button] : cases) {
+        const long long gold = GameManager::Instance()->getGold();
+        openStakes(game);
+        enterWaitingRoom(game, "500");
+        awaitBattle(game);
+        endMatch(won);
+        button ? game.tapLabel(*button) : game.pressBack();
+        game.run(15);
+        EXPECT_TRUE(game.isOn<MenuScreen>()) << game.describe();
+        EXPECT_EQ(game.app().screens().size(), 1U);
+        EXPECT_EQ(GameManager::Instance()->getGold(), gold + (won ? kStake : -kStake));
+    }
+
+    openStakes(game);
+    enterWaitingRoom(game, "500");
+    awaitBattle(game);
+    endMatch(true);
+    const long long gold = GameManager::Instance()->getGold();
+    game.tapLabel(Txt::Replay);
+    game.waitFor([&] { return game.isOn<WaitScreen>(); });
+    awaitBattle(game);
+    EXPECT_EQ(GameManager::Instance()->getGold(), gold - kStake);
 }
 
 TEST_F(WaitScreenTest, ATradeShowsInTheHeaderAndOnTheNamePlate) {

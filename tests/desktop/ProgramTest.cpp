@@ -91,6 +91,23 @@ TEST_F(ProgramTest, ItRunsSilentFromAnyFolderTakesItsSettingsAndQuitsOnASignal) 
     EXPECT_EQ(engine::Store::open(folder / ".local/share/corvatide", error)->getInt("key_version_app"), 77);
 }
 
+TEST_F(ProgramTest, ASettingsFileTooLargeOrGivingAKeyTwiceIsRefused) {
+    constexpr std::size_t kLargest = std::size_t{16} << 20;
+    disk.write("fits.json", "{}" + std::string(kLargest - 2, ' '));
+    disk.write("padded.json", "{}" + std::string(kLargest - 1, ' '));
+    disk.write("twice.json", R"({"ads": {"videosPerDay": 5, "videosPerDay": "many"}})");
+    std::string error;
+    EXPECT_TRUE(desktop::Settings::load(folder / "fits.json", error)) << error;
+    const std::pair<std::string, std::string> cases[] = {
+        {"padded.json", "the settings file " + folder / "padded.json" + " is larger than 16 MB"},
+        {"twice.json", "\"videosPerDay\" is given twice"},
+    };
+    for (const auto& [name, reason] : cases) {
+        EXPECT_FALSE(desktop::Settings::load(folder / name, error)) << name;
+        EXPECT_THAT(error, HasSubstr(reason));
+    }
+}
+
 TEST_F(ProgramTest, TheDocumentedExampleIsValid) {
     const std::string page = disk.read(CORVATIDE_SOURCE_DIR "/docs/settings.md");
     const std::size_t start = page.find("```json") + 7;
