@@ -1,7 +1,7 @@
 #pragma once
 
-#include <fstream>
 #include <string>
+#include <string_view>
 
 namespace desktop {
 
@@ -18,8 +18,14 @@ public:
     void open(const std::string& path);
 
 private:
+    /// Each line is written whole or counted as lost, so that a full disk costs the lines of its time and
+    /// the log goes on once there is room.
+    void write(std::string_view line);
+
     std::string early_;
-    std::ofstream file_;
+    int descriptor_ = -1;
+    int lost_ = 0;
+    bool cut_ = false;
 };
 
 }  // namespace desktop

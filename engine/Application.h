@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
+#include "engine/io/Store.h"
 #include "engine/render/GlWindow.h"
 
 namespace engine {
@@ -20,6 +22,9 @@ public:
     virtual bool onLaunched() = 0;
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;
+    /// What in a save's values no run of the game would have written, or the empty text. The store sets a
+    /// save with such values aside as damaged.
+    virtual std::string findSaveFault(const Store::Values& /*values*/) const { return {}; }
 };
 
 }  // namespace engine

@@ -14,6 +14,11 @@
 namespace engine {
 
 std::unique_ptr<Engine> Engine::start(EngineSetup setup, std::string& error) {
+    if (const Application* application = Application::current(); application && !setup.services.saveCheck) {
+        setup.services.saveCheck = [application](const Store::Values& values) {
+            return application->findSaveFault(values);
+        };
+    }
     auto services = Services::open(std::move(setup.services), error);
     if (!services) return nullptr;
     seedRandom(setup.seed ? *setup.seed : std::random_device()());

@@ -2,6 +2,7 @@
 
 #include "Base/AppManager.h"
 #include "Base/DesignSpace.h"
+#include "Model/SaveCheck.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Keyboard.h"
@@ -36,4 +37,8 @@ void AppDelegate::onBackground() {
 
 void AppDelegate::onForeground() {
     director().startAnimation();
+}
+
+std::string AppDelegate::findSaveFault(const engine::Store::Values& values) const {
+    return ::findSaveFault(values);
 }

@@ -1,7 +1,10 @@
 #include "Base/AppManager.h"
 
+#include <utility>
+
 #include "Base/DeviceHelper.h"
 #include "Base/Sound.h"
+#include "Base/Toast.h"
 #include "Base/Util.h"
 #include "FBHelper/AdvHelper.h"
 #include "Model/GameManager.h"
@@ -15,6 +18,16 @@
 #include "engine/text/Label.h"
 
 using namespace engine;
+
+namespace {
+
+/// A disk may refuse a write now and then; only one that keeps refusing is the player's business.
+constexpr float kFailingSaveSeconds = 2;
+constexpr float kFailingSaveToastSeconds = 4;
+constexpr char kFailingSave[] = "Your progress cannot be saved. The game keeps trying.";
+constexpr char kFailingSaveVietnamese[] = "Không thể lưu tiến trình. Trò chơi vẫn đang thử lại.";
+
+}  // namespace
 
 AppManager* AppManager::getInstance() {
     struct Instance {
@@ -58,9 +71,21 @@ void AppManager::savePlayer() const {
 
 void AppManager::update(float dt) {
     ApplicationManager::update(dt);
+    watchSaving(dt);
     updateStateSocket(dt);
     GameManager::Instance()->updateOnlineGift(dt);
     if (Label* label = manaLabel_; label && label->running()) updateManaCountdown(*label);
+}
+
+void AppManager::watchSaving(float dt) {
+    if (!store().failing()) {
+        failingSaveSeconds_ = 0;
+        toldOfFailingSave_ = false;
+        return;
+    }
+    failingSaveSeconds_ += dt;
+    if (failingSaveSeconds_ < kFailingSaveSeconds || std::exchange(toldOfFailingSave_, true)) return;
+    Toast::show(vietnamese_ ? kFailingSaveVietnamese : kFailingSave, kFailingSaveToastSeconds);
 }
 
 void AppManager::updateManaCountdown(Label& label) {

@@ -81,6 +81,8 @@ protected:
 
 private:
     void updateManaCountdown(engine::Label& label);
+    /// Tells the player once when saving has failed for a while; the store keeps trying every frame.
+    void watchSaving(float dt);
 
     PlayerModel player_;
     PlayerModel rival_;
@@ -90,4 +92,6 @@ private:
     int levelToReopen_ = -1;
     engine::Weak<engine::Label> manaLabel_;
     int manaRegistrations_ = 0;
+    float failingSaveSeconds_ = 0;
+    bool toldOfFailingSave_ = false;
 };

@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <vector>
+
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -16,13 +19,29 @@ namespace {
 constexpr std::string_view kDraftPrefix = ".draft-";
 constexpr std::string_view kDraftPattern = ".draft-XXXXXX";
 
-bool isDraft(const std::filesystem::path& path) {
-    const std::string name = path.filename();
-    return name.size() == kDraftPattern.size() && name.starts_with(kDraftPrefix);
+/// Only what `mkstemp` makes of the pattern: six letters or digits after the prefix.
+bool isDraftName(std::string_view name) {
+    if (name.size() != kDraftPattern.size() || !name.starts_with(kDraftPrefix)) return false;
+    name.remove_prefix(kDraftPrefix.size());
+    return std::ranges::all_of(name, [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    });
 }
 
 std::string withSlash(const std::string& folder) {
     return folder.ends_with('/') ? folder : folder + '/';
+}
+
+/// Whether `file` is the folder or lies somewhere below it.
+bool isWithin(const std::filesystem::path& file, const std::string& folder) {
+    return file.lexically_normal().string().starts_with(folder);
+}
+
+/// Refuses what a string cannot hold, which on a 32-bit processor is far less than a file can.
+bool fitsInMemory(const std::string& file, std::uintmax_t size) {
+    if (size <= std::string().max_size()) return true;
+    log("files: %s is too large to read (%ju bytes)", file.c_str(), size);
+    return false;
 }
 
 bool writeAll(int descriptor, std::string_view bytes) {
@@ -53,10 +72,10 @@ std::string Files::read(std::string_view path) const {
     const std::string file = fullPath(path);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error) return {};
-    std::string bytes(size, '\0');
+    if (error || !fitsInMemory(file, size)) return {};
+    std::string bytes(static_cast<std::size_t>(size), '\0');
     std::ifstream stream(file, std::ios::binary);
-    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size))) return {};
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
     return bytes;
 }
 
@@ -64,7 +83,7 @@ std::string Files::read(std::string_view path, std::size_t offset, std::size_t s
     const std::string file = fullPath(path);
     std::error_code error;
     const std::uintmax_t whole = std::filesystem::file_size(file, error);
-    if (error || offset > whole || size > whole - offset) return {};
+    if (error || offset > whole || size > whole - offset || !fitsInMemory(file, size)) return {};
     std::string bytes(size, '\0');
     std::ifstream stream(file, std::ios::binary);
     if (!stream.seekg(static_cast<std::streamoff>(offset)) ||
@@ -74,16 +93,37 @@ std::string Files::read(std::string_view path, std::size_t offset, std::size_t s
     return bytes;
 }
 
-bool Files::write(std::string_view path, std::string_view bytes) const {
-    const std::filesystem::path file = fullPath(path);
-    std::string draft = file.parent_path() / kDraftPattern;
-    const int descriptor = ::mkstemp(draft.data());
-    if (descriptor < 0) return false;
-    const bool written = writeAll(descriptor, bytes) && ::fdatasync(descriptor) == 0;
+int Files::openDraft(const std::string& file, std::string& draft) const {
+    // Within the data folder drafts go to its top, the only place that the sweep at start looks.
+    const std::filesystem::path path(file);
+    const bool ours = isWithin(path, writablePath_);
+    draft = (ours ? std::filesystem::path(writablePath_) : path.parent_path()) / kDraftPattern;
+    return ::mkstemp(draft.data());
+}
+
+bool Files::finishDraft(int descriptor, bool written, const std::string& draft, const std::string& file) {
+    written = written && ::fdatasync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
     if (written && closed && std::rename(draft.c_str(), file.c_str()) == 0) return true;
     ::unlink(draft.c_str());
     return false;
+}
+
+bool Files::write(std::string_view path, std::string_view bytes) const {
+    const std::string file = fullPath(path);
+    std::string draft;
+    const int descriptor = openDraft(file, draft);
+    if (descriptor < 0) return false;
+    return finishDraft(descriptor, writeAll(descriptor, bytes), draft, file);
+}
+
+bool Files::writeWith(std::string_view path,
+                      const std::function<bool(const std::string& draft)>& fill) const {
+    const std::string file = fullPath(path);
+    std::string draft;
+    const int descriptor = openDraft(file, draft);
+    if (descriptor < 0) return false;
+    return finishDraft(descriptor, fill(draft), draft, file);
 }
 
 bool Files::createDirectories(std::string_view path) const {
@@ -101,9 +141,12 @@ void Files::removeDrafts() const {
     namespace fs = std::filesystem;
     std::error_code error;
     std::vector<fs::path> drafts;
-    for (auto entry = fs::recursive_directory_iterator(writablePath_, error);
-         !error && entry != fs::end(entry); entry.increment(error)) {
-        if (isDraft(entry->path()) && entry->is_regular_file(error)) drafts.push_back(entry->path());
+    for (auto entry = fs::directory_iterator(writablePath_, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (isDraftName(entry->path().filename().string()) && entry->is_regular_file(error) &&
+            !entry->is_symlink(error)) {
+            drafts.push_back(entry->path());
+        }
     }
     for (const fs::path& draft : drafts) fs::remove(draft, error);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,20 +19,29 @@ public:
 
     /// Whether a regular file is there.
     bool exists(std::string_view path) const;
-    /// The file's bytes; empty when it is missing or unreadable.
+    /// The file's bytes; empty when it is missing or unreadable, or too large to be held (which is logged).
     std::string read(std::string_view path) const;
     /// `size` of them from `offset` on; empty unless the file holds them all.
     std::string read(std::string_view path, std::size_t offset, std::size_t size) const;
     /// Replaces the file in one step, so that a reader finds the old bytes or the new, never a part.
     bool write(std::string_view path, std::string_view bytes) const;
+    /// Replaces the file in the same way with what `fill` writes into an empty draft of it, whose path it
+    /// is given. False, and the file left as it was, when `fill` is.
+    bool writeWith(std::string_view path, const std::function<bool(const std::string& draft)>& fill) const;
     /// Makes the folder and its parents; true when it is there afterwards.
     bool createDirectories(std::string_view path) const;
     bool remove(std::string_view path) const;
-    /// Deletes the drafts that writes cut short, by a kill or a failing disk, have left in the data folder
-    /// and the folders within. Only while nothing else writes there.
+    /// Deletes the drafts that writes cut short, by a kill or a failing disk, have left in the data folder.
+    /// Every write into that folder or below drafts at its top under a name of one pattern, so nothing else
+    /// is touched. Only while nothing else writes there.
     void removeDrafts() const;
 
 private:
+    /// An open draft for `file`, with its name in `draft`; -1 when none can be made.
+    int openDraft(const std::string& file, std::string& draft) const;
+    /// Puts the draft in the file's place once it is on the disk whole, or else deletes it.
+    static bool finishDraft(int descriptor, bool written, const std::string& draft, const std::string& file);
+
     std::string assetPath_;
     std::string writablePath_;
 };

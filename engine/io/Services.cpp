@@ -17,7 +17,8 @@
 namespace engine {
 namespace {
 
-/// Keeps a second copy of the game from overwriting this one's progress. The system lets go of the lock
+/// Keeps a second copy of the game from overwriting this one's progress. The lock is held on the folder
+/// itself, which cannot be swapped for another under it as a file within could. The system lets go of it
 /// when the process ends, however it ends.
 class FolderLock {
 public:
@@ -33,8 +34,9 @@ public:
         std::error_code error;
         std::filesystem::create_directories(folder, error);
         if (!error) {
-            descriptor_ = ::open((folder + "/lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-            if (descriptor_ < 0) error.assign(errno, std::generic_category());
+            descriptor_ = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+            if (descriptor_ < 0 || ::access(folder.c_str(), W_OK | X_OK) != 0)
+                error.assign(errno, std::generic_category());
         }
         if (error)
             return format("cannot write to the data folder %s: %s", folder.c_str(), error.message().c_str());
@@ -62,7 +64,8 @@ struct Services::Parts {
         : languageCode(std::move(setup.languageCode)),
           files(absolutePath(setup.assetFolder), absolutePath(setup.dataFolder)),
           audio(setup.audio ? std::move(setup.audio) : std::make_shared<SilentAudio>()),
-          java(std::move(setup.java)) {}
+          java(std::move(setup.java)),
+          saveCheck(std::move(setup.saveCheck)) {}
 
     FolderLock lock;
     std::string languageCode;
@@ -70,6 +73,7 @@ struct Services::Parts {
     std::unique_ptr<Store> store;
     std::shared_ptr<Audio> audio;
     Java java;
+    Store::Check saveCheck;
     // Last, so that its callbacks go while the rest is still there.
     Http http;
 };
@@ -86,7 +90,7 @@ std::unique_ptr<Services> Services::open(ServicesSetup setup, std::string& error
     if (!error.empty()) return nullptr;
     // With the folder held, no write of this game's can be under way there.
     parts->files.removeDrafts();
-    parts->store = Store::open(parts->files.writablePath(), error);
+    parts->store = Store::open(parts->files.writablePath(), error, parts->saveCheck);
     return parts->store ? std::make_unique<Services>(std::move(parts)) : nullptr;
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/io/Store.h"
+
 namespace engine {
 
 class Audio;
@@ -18,6 +20,8 @@ struct ServicesSetup {
     std::shared_ptr<Audio> audio;
     /// None: no Java method is found.
     std::shared_ptr<JavaBackend> java;
+    /// What the game finds wrong with a save's values; none: any values will do.
+    Store::Check saveCheck;
 };
 
 /// Everything behind `files()`, `store()`, `http()`, `audio()` and `java()`, which work for as long as

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -19,12 +20,22 @@ class Store {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+    /// What is wrong with a save's values, or the empty text when an honest run could have written them.
+    using Check = std::function<std::string(const Values&)>;
 
-    /// Opens or creates the store in `folder`. A damaged file is set aside and the copy made at the last
-    /// good start takes its place. Null, with `error` filled, when the folder cannot hold a store.
-    static std::unique_ptr<Store> open(const std::string& folder, std::string& error);
+    /// No save is larger; a file that is, is not one.
+    static constexpr std::uint64_t kLargestFile = std::uint64_t{64} << 20;
 
-    Store(std::unique_ptr<StoreFile> file, Values values);
+    /// Opens or creates the store in `folder`. A file that is not a save of this store, whose values do not
+    /// match their checksum, or whose values `check` finds fault with, is damaged: it is set aside, never
+    /// deleted, and the copy made at the last good start takes its place in one step. Null, with `error`
+    /// filled, when the folder cannot hold a store.
+    static std::unique_ptr<Store> open(const std::string& folder, std::string& error,
+                                       const Check& check = {});
+
+    /// `keepCopy`: the file opened with values that passed every check, and so may be copied once a
+    /// frame has been written back to it.
+    Store(std::unique_ptr<StoreFile> file, Values values, const std::string& folder, bool keepCopy);
     ~Store();
 
     bool getBool(std::string_view key, bool fallback = false) const;
@@ -41,15 +52,27 @@ public:
     void setDouble(std::string_view key, double value) { set(key, value); }
     void setString(std::string_view key, std::string_view value) { set(key, std::string(value)); }
 
-    /// Writes what has changed as one transaction. What fails is logged and stays due for the next call.
+    /// Writes what has changed, with the checksum of every value, as one transaction; the first call writes
+    /// even when nothing has changed, to learn whether the file takes writes. What fails is logged and
+    /// stays due for the next call.
     bool commit();
+    /// Whether the last commit failed.
+    bool failing() const { return failing_; }
+
+    /// The checksum of a set of values that the file keeps beside them.
+    static std::uint64_t checksum(const Values& values);
 
 private:
     void set(std::string_view key, Value value);
+    void keepCopy();
 
     std::unique_ptr<StoreFile> file_;
+    std::string folder_;
     Values values_;
+    std::uint64_t checksum_;
     std::set<std::string> changed_;
+    bool written_ = false;
+    bool copyDue_;
     bool failing_ = false;
 };
 
