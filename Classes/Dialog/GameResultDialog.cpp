@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "Base/AppManager.h"
+#include "Base/CommonDialog.h"
 #include "Base/Sound.h"
-#include "Dialog/LevelRules.h"
 #include "Dialog/Sections.h"
 #include "FBHelper/AdvHelper.h"
 #include "FBHelper/FBHelper.h"
-#include "Model/Counters.h"
 #include "Model/GameManager.h"
-#include "Model/MissionManager.h"
+#include "Model/LevelRules.h"
+#include "engine/core/Log.h"
 
 using namespace engine;
 
@@ -22,13 +22,9 @@ constexpr float kRightButtonX = 504;
 /// The frame around a reward row that stands alone.
 constexpr float kShortFrame = sections::kOneRow + sections::kGap;
 
-void reportWin(int dropsCollected) {
-    MissionManager* goals = MissionManager::getInstance();
-    goals->addInfoMission(MissionType::BattlesWon, 1);
-    goals->addInfoMission(MissionType::DropsCollected, dropsCollected);
-    goals->addInfoAchievement(AchievementType::DropsCollected, dropsCollected);
-    goals->addInfoAchievement(AchievementType::LevelsPassedHigh, 1);
-    GameManager::Instance()->addTimesToShowRate();
+void showLevelUp(int level) {
+    const std::string message = format("Congratulations, you've been up to level %d", level + 1);
+    CommonDialog1::create("Uplevel", message, "Close")->show();
 }
 
 }  // namespace
@@ -79,37 +75,36 @@ void GameResultDialog::initWin(const Items& collected, int seconds) {
     addReplayButton();
     addButton(Pic::LargeButtonSecond, Txt::Next, kRightButtonX, &GameResultDialog::handleCallback2);
 
-    GameManager* game = GameManager::Instance();
-    const LevelMap& map = *game->getLevelMap(level_);
-    // Before the stars are stored, which is what ends a level's first-win rewards.
-    const Items& rewards = rewardsOfNextWin(level_);
-    const LevelScore score = scoreLevel(map, collected, seconds);
-    game->setStarMaplevel(level_, score.stars());
+    result_ = settleBattle({.end = BattleEnd::MapWin,
+                            .level = level_,
+                            .collected = collected,
+                            .seconds = seconds,
+                            .experience = experience_});
+    const LevelMap& map = *GameManager::Instance()->getLevelMap(level_);
+    const LevelScore& score = result_.score;
 
     constexpr Vec2 kFirstSection{360, 700};
     Vec2 top = kFirstSection;
     const auto stack = [&top](float height) { top.y -= height + sections::kGap; };
-    stack(createListReward(top, rewards, setStar(score.stars())));
+    stack(createListReward(top, setStar(result_.stars)));
     stack(createTask(score.targetsMet, score.results, map.starTargets, top,
                      std::ssize(map.starTargets) > sections::kTargetsPerRow));
     stack(createTask(score.inTime, {timeEntry(seconds)}, {timeEntry(map.starTime)}, top, false));
-    if (goldEarned_ > 0) stack(createBtnBonus(top));
+    if (result_.goldEarned > 0) stack(createBtnBonus(top));
     sections::setFrameHeight(frame_, kFirstSection.y - top.y);
-
-    plusinfo(true, false);
-    reportWin(static_cast<int>(collected.size()));
 }
 
 void GameResultDialog::initLose() {
-    MissionManager::getInstance()->addInfoAchievement(AchievementType::BattlesLost, 1);
+    result_ = settleBattle({.end = BattleEnd::MapLoss, .level = level_, .experience = experience_});
     initPopup({720, 600}, kPanelPlace);
     addDefeat(10);
     addReplayButton();
     addButton(Pic::LargeButtonSecond, Txt::Heroes, kRightButtonX, &GameResultDialog::handleCallback2);
-    createListReward({360, 510}, {}, 0);
+    createListReward({360, 510}, 0);
 }
 
 void GameResultDialog::initTutorial() {
+    result_ = settleBattle({.end = BattleEnd::Tutorial});
     initPopup({720, 350}, kPanelPlace);
     Node* frame = sections::addFrame(panel_, {360, 260});
     sections::setFrameHeight(frame, kShortFrame);
@@ -117,30 +112,28 @@ void GameResultDialog::initTutorial() {
     addVictory(Rays::Bright);
     menu_->removeAllChildren();
     addButton(Pic::LargeButtonMain, Txt::Ok, 360, &GameResultDialog::back);
-    setStar(kMaxStars);
+    setStar(result_.stars);
 }
 
 void GameResultDialog::initOnlineWin() {
+    result_ = settleBattle({.end = BattleEnd::VersusWin, .experience = experience_});
     initPopup({720, 500}, kPanelPlace);
     sections::setFrameHeight(sections::addFrame(panel_, {360, 410}), kShortFrame);
     addVictory(Rays::Veiled);
     addButton(Pic::LargeButtonMain, Txt::Replay, kLeftButtonX, &GameResultDialog::handleCallback1);
     addButton(Pic::LargeButtonSecond, Txt::Leave, kRightButtonX, &GameResultDialog::back);
-    setStar(kMaxStars);
-    createListReward({360, 400}, {}, 0);
-
-    plusinfo(true, true);
-    MissionManager::getInstance()->addInfoMission(MissionType::VersusWon, 1);
-    GameManager::Instance()->addTimesToShowRate();
+    setStar(result_.stars);
+    createListReward({360, 400}, 0);
 }
 
 void GameResultDialog::initOnlineLose() {
+    result_ = settleBattle({.end = BattleEnd::VersusLoss, .experience = experience_});
     initPopup({720, 600}, kPanelPlace);
     addDefeat(20);
     menu_->removeAllChildren();
     addButton(Pic::LargeButtonMain, Txt::Replay, kLeftButtonX, &GameResultDialog::handleCallback1);
     addButton(Pic::LargeButtonSecond, Txt::Quit, kRightButtonX, &GameResultDialog::back);
-    createListReward({360, 500}, {}, 0);
+    createListReward({360, 500}, 0);
 }
 
 void GameResultDialog::addReplayButton() {
@@ -148,25 +141,9 @@ void GameResultDialog::addReplayButton() {
                {kLeftButtonX, 25});
 }
 
-void GameResultDialog::plusinfo(bool done, bool versus) const {
-    if (!done) return;
-    GameManager* game = GameManager::Instance();
-    if (versus) {
-        // The stake was taken when the match began.
-        game->addGold(saturate(kVersusPayout * game->versus.stake));
-    } else {
-        game->unlockMapLevel(level_);
-    }
-}
-
 void GameResultDialog::show() {
-    // The box opened while this popup was being built. Left beneath it, it would surface in the next battle.
-    BaseDialog* box = std::exchange(levelUpBox_, nullptr);
-    const bool lift = box && box->running();
     BaseDialog::show();
-    if (!lift) return;
-    AppManager::getInstance()->removeDialog(box);
-    box->show();
+    if (result_.levelUp) showLevelUp(*result_.levelUp);
 }
 
 void GameResultDialog::handleCallback1() {

@@ -7,6 +7,7 @@
 #include "Base/BaseDialog.h"
 #include "FBHelper/AdDelegates.h"
 #include "FBHelper/FBDelegates.h"
+#include "Model/BattleSettlement.h"
 #include "ParserData/Records.h"
 #include "ParserData/ResIds.h"
 
@@ -15,8 +16,8 @@ class Menu;
 }
 class RewardCell;
 
-/// The popup that ends every battle. Whatever the battle earned is granted and saved by the factory, before
-/// the player sees anything; only the doubled gold comes later.
+/// The popup that ends every battle. The factory settles the battle, which stores whatever it earned before
+/// the player sees anything, and shows what settling returned; only the doubled gold comes later.
 ///
 /// A button runs its callback and closes the popup. Close and Back finish the battle screen instead.
 class GameResultDialog : public BaseDialog, public AdsGiftDelegate, public FBInviteFriendDelegate {
@@ -39,7 +40,7 @@ public:
 
     GameResultDialog(int level, int experience, Callback first, Callback second);
 
-    /// A level-up box that the experience has opened comes up in front of the popup.
+    /// A level that the experience gained is announced in front of the popup.
     void show() override;
     void handleCallback1();
     void handleCallback2();
@@ -76,7 +77,6 @@ private:
     void initTutorial();
     void initOnlineWin();
     void initOnlineLose();
-    void plusinfo(bool done, bool versus) const;
 
     // The frame (GameResultDialogFrame.cpp).
 
@@ -94,13 +94,11 @@ private:
 
     // The sections (GameResultDialogSections.cpp). Each hangs from `top` and answers its height.
 
-    /// Grants what it shows, and the experience after it.
-    float createListReward(engine::Vec2 top, Items rewards, float delay);
+    /// The rewards that settling paid, and the experience after them.
+    float createListReward(engine::Vec2 top, float delay);
     float createTask(bool met, const Items& results, const Items& targets, engine::Vec2 top, bool twoRows);
     float createBtnBonus(engine::Vec2 top);
     static engine::Node* getMissionNode(int target, int result, RewardKind kind, int id);
-    /// Remembers the gold for the bonus, and any level-up box that the reward opens.
-    void pay(const Item4Play& reward, RewardCell* cell);
     static void effAddItem(engine::Node* cell, float delay);
 
     Callback first_;
@@ -108,7 +106,7 @@ private:
     Callback leave_;
     int level_;
     int experience_;
-    int goldEarned_ = 0;
+    BattleResult result_;
 
     engine::Node* panel_ = nullptr;
     engine::Menu* menu_ = nullptr;
@@ -116,5 +114,4 @@ private:
     RewardCell* goldCell_ = nullptr;
     /// Null once the bonus has been paid.
     engine::Node* bonusRow_ = nullptr;
-    engine::Weak<BaseDialog> levelUpBox_;
 };

@@ -6,7 +6,7 @@
 #include "FBHelper/FBHelper.h"
 #include "FBHelper/GameHelper.h"
 #include "FBHelper/RewardedVideo.h"
-#include "Model/GameManager.h"
+#include "Model/BattleSettlement.h"
 #include "engine/core/Random.h"
 
 using namespace engine;
@@ -66,9 +66,9 @@ void GameResultDialog::addCoinBonus() {
     std::exchange(bonusRow_, nullptr)->removeFromParent();
     sections::setFrameHeight(frame_, frame_->height() - sections::kOneRow);
 
-    GameManager::Instance()->addGold(goldEarned_);
+    payGoldBonus(result_);
     Label* amount = goldCell_->amountLabel();
-    amount->setText(std::to_string(2LL * goldEarned_));
+    amount->setText(std::to_string(2LL * result_.goldEarned));
     amount->setTextColor(kDoubledYellow);
     amount->setScale(1.2F);
 }

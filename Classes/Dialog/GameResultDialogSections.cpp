@@ -49,8 +49,8 @@ void addPortrait(Node* section, const PlayerModel& player, float x) {
 
 }  // namespace
 
-float GameResultDialog::createListReward(Vec2 top, Items rewards, float delay) {
-    rewards.push_back({.name = {}, .kind = RewardKind::Experience, .amount = experience_});
+float GameResultDialog::createListReward(Vec2 top, float delay) {
+    const Items& rewards = result_.rewards;
     Node* section = sections::add(panel_, top, sections::height(std::ssize(rewards) > kRewardsPerRow));
     int shown = 0;
     for (const Item4Play& reward : rewards) {
@@ -59,23 +59,10 @@ float GameResultDialog::createListReward(Vec2 top, Items rewards, float delay) {
         RewardCell* cell = section->add(ItemResult::create(reward.kind, reward.amount, reward.id),
                                         sections::rewardPlace(section, 30, kRewardsPerRow, shown++));
         effAddItem(cell, entrance);
-        pay(reward, cell);
+        if (reward.kind == RewardKind::Gold) goldCell_ = cell;
     }
     sections::addDivider(section);
     return section->height();
-}
-
-void GameResultDialog::pay(const Item4Play& reward, RewardCell* cell) {
-    const AppManager* app = AppManager::getInstance();
-    const auto popupsBefore = app->dialogs();
-    GameManager::Instance()->grant(reward);
-    for (BaseDialog* popup : app->dialogs()) {
-        if (std::ranges::count(popupsBefore, popup, &Ref<BaseDialog>::get) == 0) levelUpBox_ = popup;
-    }
-    if (reward.kind == RewardKind::Gold) {
-        goldEarned_ = reward.amount;
-        goldCell_ = cell;
-    }
 }
 
 void GameResultDialog::effAddItem(Node* cell, float delay) {

@@ -13,6 +13,7 @@ namespace {
 
 constexpr Size kBoxSize{500, 100};
 constexpr float kRefusalSeconds = 2;
+constexpr float kRedeemedSeconds = 2;
 
 }  // namespace
 
@@ -48,7 +49,7 @@ bool GiftCodeDialog::sendGiftCode(const std::string& typed) {
         Toast::show(Res::getString(typed.empty() ? Txt::TypeCode : Txt::WrongCode), kRefusalSeconds);
         return false;
     }
-    game->rcvGiftCode(*code);
+    Toast::show(game->rcvGiftCode(*code), kRedeemedSeconds);
     AppManager::getInstance()->updateUI();
     return true;
 }

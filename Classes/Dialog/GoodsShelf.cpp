@@ -1,5 +1,6 @@
 #include "Dialog/GoodsShelf.h"
 
+#include "Base/CommonDialog.h"
 #include "Base/MultiColumnTableView.h"
 #include "Base/Sound.h"
 #include "Base/Ui.h"
@@ -99,4 +100,8 @@ void GoodsShelf::tableCellTouched(TableView* grid, TableViewCell* cell) {
     playSoundEffect(Sfx::Click);
     const Goods& goods = goods_[cell->index()];
     goods.forVideo() ? onVideoChosen() : onTradeChosen(goods, cornerOf(grid, cell));
+}
+
+void showNotEnoughGems() {
+    CommonDialog1::create("Not enough Gems", "You not enough gems to buy", "Close")->show();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Dialog/ShopGoods.h"
+#include "Model/ShopGoods.h"
 #include "engine/ui/TableView.h"
 
 /// Fills a grid of three columns with shop cells and hears the taps on them.
@@ -39,3 +39,5 @@ private:
     GoodsList goods_;
     Look look_;
 };
+
+void showNotEnoughGems();

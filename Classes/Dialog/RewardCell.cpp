@@ -1,6 +1,7 @@
 #include "Dialog/RewardCell.h"
 
 #include "Base/Ui.h"
+#include "Model/LevelRules.h"
 
 using namespace engine;
 
@@ -40,7 +41,7 @@ Pic rewardPic(RewardKind kind, int id) {
 }
 
 bool isShowable(const Item4Play& reward) {
-    return reward.amount > 0 && rewardPic(reward.kind, reward.id) != Pic::None;
+    return isCreditable(reward);
 }
 
 Label* addCountBadge(Node* face, int count) {

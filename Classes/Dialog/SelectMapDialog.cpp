@@ -1,10 +1,10 @@
 #include "Dialog/SelectMapDialog.h"
 
-#include "Dialog/LevelRules.h"
 #include "Dialog/RewardCell.h"
 #include "Dialog/Sections.h"
 #include "Dialog/SupportDialog.h"
 #include "Model/GameManager.h"
+#include "Model/LevelRules.h"
 #include "ParserData/Res.h"
 #include "engine/core/Log.h"
 #include "engine/ui/ScrollView.h"

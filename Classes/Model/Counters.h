@@ -25,9 +25,12 @@ auto& nearestEntry(List& list, int index) {
     return list[wanted < list.size() ? wanted : list.size() - 1];
 }
 
-/// A list that a configuration file fills, read the first time that it is asked for.
-template <class List>
-const List& readOnce(const List& list, void (*read)()) {
-    if (list.empty()) read();
+/// A list that a configuration file fills, read the first time that it is asked for. `read` gives the
+/// records, or nothing when the file could not be read.
+template <class List, class Read>
+const List& readOnce(List& list, Read read) {
+    if (list.empty()) {
+        if (auto records = read()) list = std::move(*records);
+    }
     return list;
 }

@@ -1,33 +1,29 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "Model/Catalogue.h"
 #include "Model/GameTypes.h"
+#include "Model/GiftState.h"
+#include "Model/HeroRoster.h"
+#include "Model/PlayerProgress.h"
 #include "Model/Tuning.h"
+#include "Model/Wallet.h"
 #include "ParserData/DataPlayConfig.h"
 #include "ParserData/FighterLook.h"
+#include "ParserData/Readers.h"
 #include "ParserData/Records.h"
 
 struct PlayerModel;
 
-/// What a hero's next rank, or its unlocking, costs in cards.
-struct Card {
-    int hero = 0;
-    /// Whose cards pay.
-    int cardHero = 0;
-    int count = 0;
-
-    bool operator==(const Card&) const = default;
-};
-
-/// The player's profile with the rules that change it, and the loaded configuration. Every change reaches the
-/// store in the same call; none refreshes the screen. Asking for a record out of range gives the nearest one.
-/// Game thread only.
+/// The player's profile with the rules that change it, and the loaded configuration: the one door to the
+/// parts that hold them (`Wallet`, `HeroRoster`, `PlayerProgress`, `GiftState`, `Catalogue`). Every change
+/// reaches the store in the same call; none refreshes the screen or opens a popup. Asking for a record out of
+/// range gives the nearest one. Game thread only.
 class GameManager {
 public:
     struct Versus {
@@ -50,76 +46,80 @@ public:
     void freeData();
 
     /// Never null. The records stay in place for the run, but a download may refill them between two frames.
-    Hero* getHero(int hero);
-    Hero* getBoss(int boss);
-    LevelMap* getLevelMap(int level);
-    const UIHeroConfig& heroLook(int hero) const;
-    const UIHeroConfig& bossLook(int boss) const;
-    BaseItemPlay& battleItem(BattleItem item);
-    const std::vector<SkillHeroConfig>& skills() const { return skills_; }
-    const std::vector<BulletConfig>& bullets() const { return bullets_; }
-    const std::vector<DataPlayConfig>& recordedOpponents() const { return recordedOpponents_; }
-    const std::vector<InfoRank>& ranking(Ranking which) const;
+    Hero* getHero(int hero) { return catalogue_.hero(hero); }
+    Hero* getBoss(int boss) { return catalogue_.boss(boss); }
+    LevelMap* getLevelMap(int level) { return catalogue_.level(level); }
+    const UIHeroConfig& heroLook(int hero) const { return catalogue_.heroLook(hero); }
+    const UIHeroConfig& bossLook(int boss) const { return catalogue_.bossLook(boss); }
+    BaseItemPlay& battleItem(BattleItem item) { return catalogue_.battleItem(item); }
+    const std::vector<SkillHeroConfig>& skills() const { return catalogue_.skills(); }
+    const std::vector<BulletConfig>& bullets() const { return catalogue_.bullets(); }
+    const std::vector<DataPlayConfig>& recordedOpponents() const { return catalogue_.recordedOpponents(); }
+    const std::vector<InfoRank>& ranking(Ranking which) const { return catalogue_.ranking(which); }
 
     /// Each reads its file when first asked, and may be shorter than a screen expects.
-    const std::vector<DailyGiftM>& dailyGifts();
-    const std::vector<OnlineGiftM>& onlineGifts();
-    const std::vector<SpinGift>& wheelPrizes();
-    const std::vector<MapSelect>& mapPositions();
+    const std::vector<DailyGiftM>& dailyGifts() { return catalogue_.dailyGifts(); }
+    const std::vector<OnlineGiftM>& onlineGifts() { return catalogue_.onlineGifts(); }
+    const std::vector<SpinGift>& wheelPrizes() { return catalogue_.wheelPrizes(); }
+    const std::vector<MapSelect>& mapPositions() { return catalogue_.mapPositions(); }
 
-    // Counters (GameManagerCounters.cpp). A negative amount spends, and is refused with false if too little
-    // is there.
+    /// Replace the recorded opponents, and take a ranking reply with the player's own place; false for
+    /// nothing.
+    bool takeRecordedOpponents(readers::List<DataPlayConfig> read);
+    bool takeRanking(Ranking which, std::optional<readers::RankReply> reply);
 
-    int getGold() const;
-    bool addGold(int amount);
-    int getGem() const;
-    bool addGem(int amount);
-    int getItem(BattleItem item) const;
-    bool AddItem(int count, BattleItem item);
-    int getCard(int hero) const;
-    bool AddCard(int count, int hero);
-    int getWin() const;
-    void addWin(int count);
-    int getLose() const;
-    void addLose(int count);
-    /// Credits a reward by its kind.
+    // The wallet (Wallet.cpp). A negative amount spends, and is refused with false if too little is there.
+
+    int getGold() const { return wallet_.gold(); }
+    bool addGold(int amount) { return wallet_.addGold(amount); }
+    int getGem() const { return wallet_.gems(); }
+    bool addGem(int amount) { return wallet_.addGems(amount); }
+    int getItem(BattleItem item) const { return wallet_.items(item); }
+    bool AddItem(int count, BattleItem item) { return wallet_.addItems(item, count); }
+    int getCard(int hero) const { return wallet_.cards(hero); }
+    bool AddCard(int count, int hero) { return wallet_.addCards(hero, count); }
+    int getWin() const { return wallet_.wins(); }
+    void addWin(int count) { wallet_.addWins(count); }
+    int getLose() const { return wallet_.losses(); }
+    void addLose(int count) { wallet_.addLosses(count); }
+    /// Credits a reward by its kind: every reward, from a battle, a goal or the shop, is paid through here.
     void grant(const Item4Play& reward);
 
-    // Heroes (GameManagerHeroes.cpp).
+    // Heroes (HeroRoster.cpp).
 
-    int currentHeroIndex() const { return currentHero_; }
-    Hero* getCurrHero() { return getHero(currentHero_); }
-    void setCurrHero(int hero);
+    int currentHeroIndex() const { return heroes_.current(); }
+    Hero* getCurrHero() { return getHero(heroes_.current()); }
+    void setCurrHero(int hero) { heroes_.setCurrent(hero); }
 
     /// True while the hero is locked.
-    bool getStateLockHero(int hero);
-    int getLevelHero(int hero);
-    int getRankHero(int hero);
-    bool isLimitLevel(int hero);
-    bool isLimitRank(int hero);
+    bool getStateLockHero(int hero) { return heroes_.locked(hero); }
+    int getLevelHero(int hero) { return heroes_.level(hero); }
+    int getRankHero(int hero) { return heroes_.rank(hero); }
+    bool isLimitLevel(int hero) { return heroes_.atLastLevel(hero); }
+    bool isLimitRank(int hero) { return heroes_.atLastRank(hero); }
 
     int getGoldNeedUnlock(int hero) { return getHero(hero)->unlockGold; }
     int getGemNeedUnlock(int hero) { return getHero(hero)->unlockGem; }
-    Card getCardNeedUnlock(int hero);
+    Card getCardNeedUnlock(int hero) { return heroes_.cardsToUnlock(hero); }
     /// All 0 at the last step.
-    int getGoldNeedUpLevel(int hero);
-    int getGemNeedUpLevel(int hero);
-    Card getCardNeedUpRank(int hero);
+    int getGoldNeedUpLevel(int hero) { return heroes_.goldToRaiseLevel(hero); }
+    int getGemNeedUpLevel(int hero) { return heroes_.gemsToRaiseLevel(hero); }
+    Card getCardNeedUpRank(int hero) { return heroes_.cardsToRaiseRank(hero); }
 
     UpgradeResult unlockHeroBuyGold(int hero);
     UpgradeResult unlockHeroBuyGem(int hero);
     UpgradeResult unlockHeroBuyCard(int hero);
     /// Free of charge.
-    UpgradeResult unlockHeroBuyInapp(int hero);
+    UpgradeResult unlockHeroBuyInapp(int hero) { return heroes_.unlockFree(hero); }
     UpgradeResult upherolevelByGold(int hero);
     UpgradeResult upherolevelByGem(int hero);
-    UpgradeResult upherorank(int hero);
+    UpgradeResult upherorank(int hero) { return heroes_.raiseRank(hero); }
     /// These two ignore arguments out of range, and the first never lowers a level.
-    void setHeroLevel(int hero, int level);
-    void setHeroRank(int hero, int rank);
+    void setHeroLevel(int hero, int level) { heroes_.setLevel(hero, level); }
+    void setHeroRank(int hero, int rank) { heroes_.setRank(hero, rank); }
 
     /// At the level and rank the player's hero has.
-    FighterStats heroStats(int hero);
+    FighterStats heroStats(int hero) { return heroes_.stats(hero); }
     float getAttchHero(int hero) { return heroStats(hero).attack; }
     float getDefenseHero(int hero) { return heroStats(hero).defense; }
     float getbloodHero(int hero) { return heroStats(hero).hp; }
@@ -136,61 +136,63 @@ public:
     float getminDefenseHero(int hero) { return getDefenseHero(hero, 0, 0); }
     float getminbloodHero(int hero) { return getbloodHero(hero, 0, 0); }
 
-    // Experience, mana, the map and the rating prompt (GameManagerProgress.cpp).
+    // Experience, mana, the map and the rating prompt (PlayerProgress.cpp).
 
     /// From 0; shown as one more.
-    int getLevelPlayer() const;
-    int getxp() const;
-    int getxpNeed4Level() const;
-    /// Gains at most one level; what is left over counts at the next call.
-    bool addXp(int amount);
+    int getLevelPlayer() const { return progress_.level(); }
+    int getxp() const { return progress_.experience(); }
+    int getxpNeed4Level() const { return progress_.experienceToNextLevel(); }
+    /// Gains at most one level; what is left over counts at the next call. Announcing it is the caller's.
+    bool addXp(int amount) { return progress_.addExperience(amount); }
     /// Without looking for a level-up.
-    bool _addXp(int amount);
-    void upLevelPlayer();
+    bool _addXp(int amount) { return progress_.addExperienceOnly(amount); }
+    void upLevelPlayer() { progress_.raiseLevel(); }
 
-    int getMana();
+    int getMana() { return progress_.mana(); }
     /// Seconds to the next point. Negative when the pool is full, and possibly just after a refill.
-    int getTimeCountMana();
-    bool addMana(int amount);
+    int getTimeCountMana() { return progress_.manaCountdown(); }
+    bool addMana(int amount) { return progress_.addMana(amount); }
 
     /// The highest level that may be played.
-    int getMaplevelUnlock() const;
-    void unlockMapLevel(int wonLevel);
-    int getStarMaplevel(int level) const;
+    int getMaplevelUnlock() const { return progress_.unlockedLevel(); }
+    void unlockMapLevel(int wonLevel) { progress_.unlockAfter(wonLevel); }
+    int getStarMaplevel(int level) const { return progress_.stars(level); }
     /// Stars never fall.
-    void setStarMaplevel(int level, int stars);
+    void setStarMaplevel(int level, int stars) { progress_.setStars(level, stars); }
 
-    void addTimesToShowRate();
-    /// Opens the rating popup when it is due, and says whether it did.
-    bool checkShowRate();
-    void setNoRate();
-    void resetRate();
+    void addTimesToShowRate() { progress_.countWinForRating(); }
+    /// Whether the rating popup is due now; the caller opens it.
+    bool checkShowRate() { return progress_.ratingDue(); }
+    void setNoRate() { progress_.declineRating(); }
+    void resetRate() { progress_.resetRating(); }
 
-    // Gifts, the wheel and gift codes (GameManagerGifts.cpp). Taking a gift does not test that it is due.
+    // Gifts, the wheel and gift codes (GiftState.cpp, and the crediting in GameManagerGifts.cpp). Taking a
+    // gift does not test that it is due.
 
-    int dailyGiftStep() const { return dailyGiftStep_; }
-    void _checkDailygift();
+    int dailyGiftStep() const { return gifts_.dailyStep(); }
+    void _checkDailygift() { gifts_.checkDaily(); }
     /// True while today's gift has not been taken.
-    bool isRcvDailygift();
+    bool isRcvDailygift() { return gifts_.dailyReady(); }
     void rcvDailyGift();
 
-    int onlineGiftStep() const { return onlineGiftStep_; }
-    void updateOnlineGift(float seconds);
+    int onlineGiftStep() const { return gifts_.onlineStep(); }
+    void updateOnlineGift(float seconds) { gifts_.countDownOnline(seconds); }
     /// Whole seconds to wait; 0 when the gift is ready.
-    int getStatusOnlineGift() const { return onlineGiftShown_; }
+    int getStatusOnlineGift() const { return gifts_.onlineWait(); }
     void rcvOnlineGift();
 
     /// Grants the day's free turn first, when that is due.
-    int getTurnSpin();
-    void subTurnSpin();
-    void addTurnSpin(int turns);
+    int getTurnSpin() { return gifts_.wheelTurns(); }
+    void subTurnSpin() { gifts_.useWheelTurn(); }
+    void addTurnSpin(int turns) { gifts_.addWheelTurns(turns); }
 
-    void pushGiftCode(GiftCodeM code);
+    void pushGiftCode(GiftCodeM code) { gifts_.pushCode(std::move(code)); }
     /// Null for a code that is unknown, inactive or used. Good until the next `pushGiftCode`.
-    const GiftCodeM* findGiftCode(std::string typed);
-    void rcvGiftCode(const GiftCodeM& code);
+    const GiftCodeM* findGiftCode(std::string typed) { return gifts_.findCode(std::move(typed)); }
+    /// Answers what it gave, for the player to be told.
+    std::string rcvGiftCode(const GiftCodeM& code);
     /// Remembers a code as used.
-    void addGiftCode(std::string code);
+    void addGiftCode(std::string code) { gifts_.markRedeemed(std::move(code)); }
 
     // Rivals (GameManagerRivals.cpp).
 
@@ -202,14 +204,9 @@ public:
     const DataPlayConfig* findDataforplayonline();
 
 private:
-    friend class ParserJson;
-
-    /// The delivered codes, which may run to many thousands: the texts as delivered, and of each lower-cased
-    /// text the first code that is active.
-    struct GiftCodes {
-        std::unordered_set<std::string> delivered;
-        std::unordered_map<std::string, GiftCodeM> active;
-    };
+    friend void cacheHeroConfig(int hero, std::string_view text);
+    friend void cacheBossConfig(int boss, std::string_view text);
+    friend void cacheLevelConfig(int level, std::string_view text);
 
     /// The part of the bot-user file that is in memory.
     struct BotUsers {
@@ -223,36 +220,16 @@ private:
 
     void loadProfile();
     void loadConfiguration();
-    void loadGiftState();
-    UpgradeResult unlockHero(int hero, const std::string& currencyKey, int price);
-    UpgradeResult raiseHeroLevel(int hero, const std::string& currencyKey, int price);
-    void setOnlineGiftWait(float seconds);
+    /// Takes a window of the bot-user file.
+    void takeBotUsers(readers::List<UserClient> users);
 
-    std::array<Hero, kHeroCount> heroes_;
-    std::array<Hero, kBossCount> bosses_;
-    std::array<LevelMap, kLevelCount> levels_;
-    std::array<UIHeroConfig, kHeroCount> heroLooks_;
-    std::array<UIHeroConfig, kBossCount> bossLooks_;
-    std::array<BaseItemPlay, kBattleItemCount> battleItems_;
-    std::vector<SkillHeroConfig> skills_;
-    std::vector<BulletConfig> bullets_;
-    std::vector<DailyGiftM> dailyGifts_;
-    std::vector<OnlineGiftM> onlineGifts_;
-    std::vector<SpinGift> wheelPrizes_;
-    std::vector<MapSelect> mapPositions_;
-    std::vector<DataPlayConfig> recordedOpponents_;
-    std::array<std::vector<InfoRank>, kRankingCount> rankings_;
-    GiftCodes giftCodes_;
+    Catalogue catalogue_;
+    Wallet wallet_;
+    HeroRoster heroes_{catalogue_.heroes()};
+    PlayerProgress progress_;
+    GiftState gifts_;
     BotUsers botUsers_;
-
     PlayerModel* player_ = nullptr;
-    int currentHero_ = 0;
-    int dailyGiftStep_ = 0;
-    bool dailyGiftReady_ = false;
-    int onlineGiftStep_ = 0;
-    float onlineGiftSeconds_ = 0;
-    int onlineGiftShown_ = 0;
-    bool ratingArmed_ = false;
 };
 
 /// For a downloaded description: when it is valid, refills the record and keeps the text for later starts.

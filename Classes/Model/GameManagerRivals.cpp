@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "Model/Counters.h"
@@ -32,7 +33,7 @@ const UserClient* GameManager::nextUser() {
     if (bots.window.empty() || !inWindow()) {
         bots.start = bots.index;
         bots.window.clear();
-        ParserJson::parserUser();
+        takeBotUsers(ParserJson::parserUser());
     }
     return inWindow() ? &bots.window[bots.index - bots.start] : nullptr;
 }
@@ -43,13 +44,25 @@ void GameManager::checkIdxUser(int count) {
     engine::store().setInt(keys::kBotUserIndex, 0);
 }
 
-const DataPlayConfig* GameManager::findDataforplayonline() {
-    if (recordedOpponents_.empty()) return nullptr;
-    const FighterStats own = heroStats(currentHero_);
+void GameManager::takeBotUsers(readers::List<UserClient> users) {
+    if (!users) return;
+    const int count = static_cast<int>(users->size());
+    checkIdxUser(count);
 
-    const DataPlayConfig* closest = &recordedOpponents_.front();
+    BotUsers& bots = botUsers_;
+    bots.start = std::clamp(bots.start, 0, count);
+    const auto first = users->begin() + bots.start;
+    bots.window.assign(first, first + std::min(count - bots.start, BotUsers::kWindowSize));
+}
+
+const DataPlayConfig* GameManager::findDataforplayonline() {
+    const std::vector<DataPlayConfig>& opponents = recordedOpponents();
+    if (opponents.empty()) return nullptr;
+    const FighterStats own = heroStats(currentHeroIndex());
+
+    const DataPlayConfig* closest = &opponents.front();
     float smallestGap = kWidestGapInHits;
-    for (const DataPlayConfig& record : recordedOpponents_) {
+    for (const DataPlayConfig& record : opponents) {
         const FighterStats rival = getHero(record.hero)->statsAt(record.heroLevel, record.heroRank);
         // Without attack the gap is infinite or undefined, and either fails the comparison.
         const float gap =

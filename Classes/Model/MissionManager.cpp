@@ -66,7 +66,12 @@ const std::vector<InfoAchievement>& MissionManager::achievements() {
 }
 
 const std::vector<InfoMission>& MissionManager::missions() {
-    return readOnce(missions_, &ParserJson::parserMission);
+    if (!missions_.empty()) return missions_;
+    if (auto file = ParserJson::parserMission()) {
+        missions_ = std::move(file->missions);
+        chests_ = std::move(file->chests);
+    }
+    return missions_;
 }
 
 const std::vector<InfoMission>& MissionManager::chests() {

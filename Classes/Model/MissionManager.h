@@ -55,8 +55,6 @@ public:
     void recvProgressGift(int chest);
 
 private:
-    friend class ParserJson;
-
     const std::vector<InfoMission>& today();
     void drawMissions();
     void restoreMissions();

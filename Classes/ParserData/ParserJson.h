@@ -1,44 +1,46 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "ParserData/Readers.h"
 #include "ParserData/Records.h"
 
 class Json;
 
 enum class FighterKind { Hero, Boss };
 
-/// Reads the configuration into `GameManager` and `MissionManager`. A document outside its format logs
-/// "Parse Err" and changes nothing; the operations that are given a text say whether it was read.
+/// Reads the configuration files, and the texts it is given, into records that it hands back; their owners
+/// take them. A document outside its format logs "Parse Err" and gives nothing.
 class ParserJson {
 public:
-    /// The record is refilled in place, and a hero keeps its level, rank and lock. `source` names the file in
-    /// the log.
-    static bool parserHero(int index, std::string_view text, std::string_view source = {});
-    static bool parserBoss(int index, std::string_view text, std::string_view source = {});
-    static bool parserLevel(int index, std::string_view text, std::string_view source = {});
+    /// `source` names the file in the log.
+    static std::optional<Hero> parserHero(std::string_view text, std::string_view source = {});
+    static std::optional<Hero> parserBoss(std::string_view text, std::string_view source = {});
+    static std::optional<LevelMap> parserLevel(std::string_view text, std::string_view source = {});
 
-    static void parserItems();
-    static void parserConfigSkill();
-    static void parserConfigBullet();
-    /// Skills and bullets must have been read first.
-    static void parserConfigHB(FighterKind kind, int index);
+    static std::optional<std::array<BaseItemPlay, kBattleItemCount>> parserItems();
+    static readers::List<SkillHeroConfig> parserConfigSkill();
+    static readers::List<BulletConfig> parserConfigBullet();
+    /// Needs the skills and bullets that the look refers to.
+    static std::optional<UIHeroConfig> parserConfigHB(FighterKind kind, int index,
+                                                      const std::vector<SkillHeroConfig>& skills,
+                                                      const std::vector<BulletConfig>& bullets);
 
-    // `GameManager` and `MissionManager` call these themselves when a list is first asked for.
-    static void parserDaily();
-    static void parserOnline();
-    static void parserSpin();
-    static void parserSelectMap();
-    static void parserAchievement();
-    static void parserMission();
-    static void parserUser();
+    static readers::List<DailyGiftM> parserDaily();
+    static readers::List<OnlineGiftM> parserOnline();
+    static readers::List<SpinGift> parserSpin();
+    static readers::List<MapSelect> parserSelectMap();
+    static readers::List<InfoAchievement> parserAchievement();
+    static std::optional<readers::MissionFile> parserMission();
+    static readers::List<UserClient> parserUser();
 
-    /// Replaces the recorded opponents.
-    static bool parseronlineauto(std::string_view text);
-    /// Takes the table and the player's own place from the service's reply.
-    static bool parseRank(std::string_view text, Ranking ranking);
+    static readers::List<DataPlayConfig> parseronlineauto(std::string_view text);
+    /// The table and the player's own place, as the service's reply carries them.
+    static std::optional<readers::RankReply> parseRank(std::string_view text);
 
     /// A text, or null for the empty one.
     static std::string getString(const Json& value);

@@ -7,6 +7,7 @@
 #include "Base/Ui.h"
 #include "FBHelper/DataLoader.h"
 #include "FBHelper/ServiceSettings.h"
+#include "Model/GameManager.h"
 #include "ParserData/ParserJson.h"
 #include "ParserData/Res.h"
 #include "Screen/RankTable.h"
@@ -101,6 +102,6 @@ void RankScreen::loadData(const std::string& url, Ranking tab) {
 }
 
 void RankScreen::onRankDataLoaded(const char* reply, Ranking tab) {
-    ParserJson::parseRank(reply, tab);
+    GameManager::Instance()->takeRanking(tab, ParserJson::parseRank(reply));
     pages_->updateCellAtIndex(static_cast<int>(tab));
 }

@@ -5,6 +5,7 @@
 #include "Base/AppManager.h"
 #include "Base/Toast.h"
 #include "Base/Ui.h"
+#include "Dialog/RateDialog.h"
 #include "Dialog/SelectMapDialog.h"
 #include "FBHelper/AdvHelper.h"
 #include "FBHelper/FIRHelper.h"
@@ -159,7 +160,7 @@ void SelectMapScreen::onDesTroyLayer() {
 void SelectMapScreen::onUpdate(float /*dt*/) {
     if (!std::exchange(firstFrame_, false)) return;
     if (const int level = AppManager::getInstance()->getLevelGame(); level > 0) selectMap(level);
-    GameManager::Instance()->checkShowRate();
+    if (GameManager::Instance()->checkShowRate()) RateDialog::create()->show();
 }
 
 bool SelectMapScreen::onTouchBegan(const Touch& touch) {

@@ -1,9 +1,9 @@
 #include "Base/CommonDialog.h"
 #include "Dialog/DialogTest.h"
 #include "Dialog/GameResultDialog.h"
-#include "Dialog/LevelRules.h"
 #include "Dialog/RewardCell.h"
 #include "FBHelper/JavaCallbacks.h"
+#include "Model/LevelRules.h"
 #include "Model/MissionManager.h"
 
 using namespace engine;

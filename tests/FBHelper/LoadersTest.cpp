@@ -142,7 +142,8 @@ TEST_F(LoadersTest, TheLocalServiceSpeaksTheGamesFormats) {
     game.launch();
     for (const std::string name : {"rich", "level", "win", "event"}) {
         const std::string reply = load(service.url("/zoretservice/rank" + name + "?username=me")).substr(6);
-        ASSERT_TRUE(ParserJson::parseRank(reply, Ranking::Rich)) << name;
+        ASSERT_TRUE(GameManager::Instance()->takeRanking(Ranking::Rich, ParserJson::parseRank(reply)))
+            << name;
         EXPECT_THAT(GameManager::Instance()->ranking(Ranking::Rich), SizeIs(12));
     }
     EXPECT_THAT(load(service.url("/zoretservice/login?username=a%26b&displayname=%22Q%22&typelogin=0")),

@@ -15,18 +15,16 @@ protected:
     static GameManager& rules() { return *GameManager::Instance(); }
 };
 
-TEST_F(Announcements, ExperienceGainsOneLevelAtATimeAndSaysSo) {
+TEST_F(Announcements, ExperienceGainsOneLevelAtATimeAndLeavesTheSayingToTheCaller) {
     rules().addXp(24);
-    EXPECT_FALSE(game.popup<CommonDialog1>());
+    EXPECT_EQ(rules().getLevelPlayer(), 0);
 
     rules().addXp(96);
     game.step();
     EXPECT_EQ(std::tuple(rules().getLevelPlayer(), rules().getxp(), rules().getxpNeed4Level()),
               std::tuple(1, 95, 35));
     EXPECT_EQ(game.app().player().playerLevel, 1);
-    EXPECT_TRUE(game.showsLabel("Congratulations, you've been up to level 2")) << game.describe();
-    game.tapLabel("Close");
-    EXPECT_FALSE(game.popup<CommonDialog1>());
+    EXPECT_FALSE(game.popup<CommonDialog1>()) << game.describe();
 
     rules().addXp(0);
     EXPECT_EQ(rules().getLevelPlayer(), 1);
@@ -35,17 +33,18 @@ TEST_F(Announcements, ExperienceGainsOneLevelAtATimeAndSaysSo) {
 }
 
 TEST_F(Announcements, AGiftCodeListsExactlyWhatItGave) {
-    rules().rcvGiftCode({"All", true, 10, 20, 1, 2, 4, 3, 5});
-    rules().rcvGiftCode({.code = "again", .gold = -10, .gems = 1, .hero = 5});
-    rules().rcvGiftCode(
-        {.code = "odd", .itemId = 5, .itemCount = 1, .cardHero = 7, .cardCount = 1, .hero = 7});
-    game.waitFor([&] { return game.toasts().size() == 3; });
+    const std::vector<std::string> messages{
+        rules().rcvGiftCode({"All", true, 10, 20, 1, 2, 4, 3, 5}),
+        rules().rcvGiftCode({.code = "again", .gold = -10, .gems = 1, .hero = 5}),
+        rules().rcvGiftCode(
+            {.code = "odd", .itemId = 5, .itemCount = 1, .cardHero = 7, .cardCount = 1, .hero = 7}),
+    };
 
     const std::string heading = Res::getString(Txt::CodeRedeemed);
-    EXPECT_THAT(
-        game.toasts(),
-        testing::ElementsAre(heading + "\nGold +10\nGem +20\nItem 2 + 2\nCard Hero 5 + 3\nUnlock Hero 6",
-                             heading + "\nGem +1", heading));
+    EXPECT_THAT(messages, testing::ElementsAre(
+                              heading + "\nGold +10\nGem +20\nItem 2 + 2\nCard Hero 5 + 3\nUnlock Hero 6",
+                              heading + "\nGem +1", heading));
+    EXPECT_TRUE(game.toasts().empty()) << "telling the player is the popup's";
     EXPECT_EQ(std::tuple(rules().getGold(), rules().getGem(), rules().getItem(BattleItem::Health),
                          rules().getCard(4)),
               std::tuple(10, 21, 2, 3));

@@ -21,7 +21,7 @@ protected:
                 R"(%s"": {"idxhero": 1, "lvhero": %d, "rankhero": %d, "itemsue": "", "list": ""})",
                 members.empty() ? "" : ",", level, rank);
         }
-        EXPECT_TRUE(ParserJson::parseronlineauto("{" + members + "}"));
+        EXPECT_TRUE(game().takeRecordedOpponents(ParserJson::parseronlineauto("{" + members + "}")));
         const DataPlayConfig* chosen = game().findDataforplayonline();
         return chosen ? static_cast<int>(chosen - game().recordedOpponents().data()) : -1;
     }
@@ -59,12 +59,12 @@ TEST_F(Rivals, TheMostEvenFightIsChosenAndTheEarlierOfEqualOnes) {
 }
 
 TEST_F(Rivals, ARankingReplyReplacesOnlyWhatItCarries) {
-    ASSERT_TRUE(ParserJson::parseRank(sample::kRanking, Ranking::Wins));
+    ASSERT_TRUE(game().takeRanking(Ranking::Wins, ParserJson::parseRank(sample::kRanking)));
     EXPECT_THAT(player.ranks, testing::ElementsAre(0, 0, 15, 0));
     EXPECT_TRUE(game().ranking(Ranking::Rich).empty());
 
-    EXPECT_TRUE(ParserJson::parseRank(R"({"rank": 3})", Ranking::Wins));
-    EXPECT_FALSE(ParserJson::parseRank(R"({"rank": 4, "arr": [{}]})", Ranking::Wins));
+    EXPECT_TRUE(game().takeRanking(Ranking::Wins, ParserJson::parseRank(R"({"rank": 3})")));
+    EXPECT_FALSE(game().takeRanking(Ranking::Wins, ParserJson::parseRank(R"({"rank": 4, "arr": [{}]})")));
     EXPECT_EQ(player.ranks[2], 3);
     EXPECT_EQ(game().ranking(Ranking::Wins).size(), 1U);
 }

@@ -1,8 +1,8 @@
 #include <algorithm>
 
 #include "Campaign.h"
-#include "Dialog/ShopGoods.h"
 #include "Model/GameManager.h"
+#include "Model/ShopGoods.h"
 #include "Screen/HeroScreen.h"
 #include "support/Journeys.h"
 

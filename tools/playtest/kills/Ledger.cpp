@@ -5,7 +5,7 @@
 #include <span>
 #include <sstream>
 
-#include "Dialog/ShopGoods.h"
+#include "Model/ShopGoods.h"
 #include "engine/core/Log.h"
 
 namespace kills {

@@ -7,10 +7,10 @@
 #include <csignal>
 #include <cstdio>
 
-#include "Dialog/ShopGoods.h"
 #include "Dialog/ShopList.h"
 #include "Dialog/ShopScreen.h"
 #include "Model/GameManager.h"
+#include "Model/ShopGoods.h"
 #include "Screen/HeroScreen.h"
 #include "Screen/MenuScreen.h"
 #include "Screen/UprankDia.h"

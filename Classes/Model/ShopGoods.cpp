@@ -1,8 +1,7 @@
-#include "Dialog/ShopGoods.h"
+#include "Model/ShopGoods.h"
 
 #include <array>
 
-#include "Base/CommonDialog.h"
 #include "Model/GameManager.h"
 
 namespace {
@@ -37,19 +36,22 @@ constexpr std::array kItemsAndMana{
 
 void Goods::grant() const {
     GameManager* game = GameManager::Instance();
+    // Mana is no kind of reward: only the shop and the online gift hand it out.
+    if (currency == Currency::Mana) {
+        game->addMana(amount);
+        return;
+    }
+    game->grant(asReward());
+}
+
+Item4Play Goods::asReward() const {
     switch (currency) {
         case Currency::Gem:
-            game->addGem(amount);
-            break;
+            return {.name = {}, .kind = RewardKind::Gem, .amount = amount};
         case Currency::Gold:
-            game->addGold(amount);
-            break;
-        case Currency::Mana:
-            game->addMana(amount);
-            break;
-        case Currency::None:
-            game->AddItem(amount, item);
-            break;
+            return {.name = {}, .kind = RewardKind::Gold, .amount = amount};
+        default:
+            return {.name = {}, .kind = RewardKind::Item, .id = static_cast<int>(item), .amount = amount};
     }
 }
 
@@ -73,8 +75,4 @@ GoodsList manaGoods() {
 
 GoodsList itemGoods() {
     return kItemsAndMana;
-}
-
-void showNotEnoughGems() {
-    CommonDialog1::create("Not enough Gems", "You not enough gems to buy", "Close")->show();
 }

@@ -1,9 +1,25 @@
-#include "Dialog/LevelRules.h"
+#include "Model/LevelRules.h"
 
 #include "Model/GameManager.h"
 
 bool isSameThing(const Item4Play& a, const Item4Play& b) {
     return a.kind == b.kind && (a.kind < RewardKind::Item || a.id == b.id);
+}
+
+bool isCreditable(const Item4Play& reward) {
+    if (reward.amount <= 0) return false;
+    switch (reward.kind) {
+        case RewardKind::Gold:
+        case RewardKind::Gem:
+        case RewardKind::Experience:
+            return true;
+        case RewardKind::Item:
+            return isValid(BattleItem{reward.id});
+        case RewardKind::Card:
+            return isHeroIndex(reward.id);
+        default:
+            return false;
+    }
 }
 
 LevelScore scoreLevel(const LevelMap& level, const std::vector<Item4Play>& collected, int seconds) {

@@ -22,6 +22,10 @@ const std::vector<Item4Play>& rewardsOfNextWin(int level);
 /// Gold is gold and gems are gems; the other kinds must also agree in their id.
 bool isSameThing(const Item4Play& a, const Item4Play& b);
 
+/// False for an entry of a reward list that is empty, or whose kind, item or hero is unknown. Such an entry
+/// is neither paid nor shown.
+bool isCreditable(const Item4Play& reward);
+
 inline Item4Play timeEntry(int seconds) {
     return {.name = {}, .kind = RewardKind::Time, .amount = seconds};
 }

@@ -1,10 +1,9 @@
+#include "Model/PlayerProgress.h"
+
 #include <algorithm>
 #include <climits>
 
-#include "Base/CommonDialog.h"
-#include "Dialog/RateDialog.h"
 #include "Model/Counters.h"
-#include "Model/GameManager.h"
 #include "Model/Mana.h"
 #include "Model/MissionManager.h"
 #include "Model/PlayerModel.h"
@@ -45,74 +44,77 @@ bool ratingWanted() {
 
 }  // namespace
 
-int GameManager::getLevelPlayer() const {
+void PlayerProgress::load(PlayerModel* player) {
+    player_ = player;
+    ratingArmed_ = false;
+}
+
+int PlayerProgress::level() const {
     // Leaves room for one more level and for showing it counted from 1.
     return storedIndex(keys::kPlayerLevel, INT_MAX - 1);
 }
 
-int GameManager::getxp() const {
+int PlayerProgress::experience() const {
     return store().getInt(keys::kExperience);
 }
 
-int GameManager::getxpNeed4Level() const {
-    return saturate(kXpForFirstLevel + std::int64_t{kXpMorePerLevel} * getLevelPlayer());
+int PlayerProgress::experienceToNextLevel() const {
+    return saturate(kXpForFirstLevel + std::int64_t{kXpMorePerLevel} * level());
 }
 
-bool GameManager::addXp(int amount) {
-    if (amount <= 0) return _addXp(amount);
+bool PlayerProgress::addExperience(int amount) {
+    if (amount <= 0) return addExperienceOnly(amount);
     addToStored(keys::kExperience, amount);
-    if (const int needed = getxpNeed4Level(); getxp() >= needed) {
-        _addXp(-needed);
-        upLevelPlayer();
+    if (const int needed = experienceToNextLevel(); experience() >= needed) {
+        addExperienceOnly(-needed);
+        raiseLevel();
     }
     return true;
 }
 
-bool GameManager::_addXp(int amount) {
+bool PlayerProgress::addExperienceOnly(int amount) {
     return changeBalance(keys::kExperience, amount);
 }
 
-void GameManager::upLevelPlayer() {
-    const int level = getLevelPlayer() + 1;
+void PlayerProgress::raiseLevel() {
+    const int level = this->level() + 1;
     store().setInt(keys::kPlayerLevel, level);
     if (player_) player_->playerLevel = level;
-    const std::string message = engine::format("Congratulations, you've been up to level %d", level + 1);
-    CommonDialog1::create("Uplevel", message, "Close")->show();
 }
 
-int GameManager::getMana() {
-    getTimeCountMana();
+int PlayerProgress::mana() {
+    manaCountdown();
     return store().getInt(keys::kMana);
 }
 
-int GameManager::getTimeCountMana() {
+int PlayerProgress::manaCountdown() {
     return withManaPool([](ManaPool& pool) { return pool.refill(wallSeconds()); });
 }
 
-bool GameManager::addMana(int amount) {
+bool PlayerProgress::addMana(int amount) {
     return withManaPool([amount](ManaPool& pool) {
         pool.refill(wallSeconds());
         return pool.add(amount, wallSeconds());
     });
 }
 
-int GameManager::getMaplevelUnlock() const {
+int PlayerProgress::unlockedLevel() const {
     return storedIndex(keys::kUnlockedLevel, kLevelCount);
 }
 
-void GameManager::unlockMapLevel(int wonLevel) {
-    if (wonLevel >= getMaplevelUnlock() && wonLevel < kLevelCount - 1) {
+void PlayerProgress::unlockAfter(int wonLevel) {
+    if (wonLevel >= unlockedLevel() && wonLevel < kLevelCount - 1) {
         store().setInt(keys::kUnlockedLevel, wonLevel + 1);
     }
 }
 
-int GameManager::getStarMaplevel(int level) const {
+int PlayerProgress::stars(int level) const {
     return storedIndex(keys::levelStars(level), kMaxStars + 1);
 }
 
-void GameManager::setStarMaplevel(int level, int stars) {
+void PlayerProgress::setStars(int level, int stars) {
     stars = std::clamp(stars, 0, kMaxStars);
-    const int gained = stars - getStarMaplevel(level);
+    const int gained = stars - this->stars(level);
     if (gained <= 0) return;
 
     MissionManager* goals = MissionManager::getInstance();
@@ -121,24 +123,22 @@ void GameManager::setStarMaplevel(int level, int stars) {
     store().setInt(keys::levelStars(level), stars);
 }
 
-void GameManager::addTimesToShowRate() {
+void PlayerProgress::countWinForRating() {
     if (!ratingWanted()) return;
     ratingArmed_ = true;
     addToStored(keys::kRatingWins, 1);
 }
 
-bool GameManager::checkShowRate() {
+bool PlayerProgress::ratingDue() {
     if (!ratingWanted() || !ratingArmed_) return false;
     ratingArmed_ = false;
-    if (store().getInt(keys::kRatingWins) < kWinsBeforeRating) return false;
-    RateDialog::create()->show();
-    return true;
+    return store().getInt(keys::kRatingWins) >= kWinsBeforeRating;
 }
 
-void GameManager::setNoRate() {
+void PlayerProgress::declineRating() {
     store().setBool(keys::kRatingWanted, false);
 }
 
-void GameManager::resetRate() {
+void PlayerProgress::resetRating() {
     store().setInt(keys::kRatingWins, 0);
 }

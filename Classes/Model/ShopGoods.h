@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "ParserData/Records.h"
 #include "ParserData/ResIds.h"
 
 /// Something the shop offers, for gems or for a rewarded video.
@@ -16,10 +17,15 @@ struct Goods {
     BattleItem item = BattleItem::None;
 
     bool forVideo() const { return gemPrice == kForVideo; }
-    /// Hands it over for nothing.
+    /// Hands it over for nothing, as a video's bonus.
     void grant() const;
-    /// False, with nothing changed, when the player has too few gems.
+    /// Takes the price in gems and then hands it over. False, with nothing changed, when the player has too
+    /// few gems.
     bool buy() const;
+
+private:
+    /// Mana has no such kind.
+    Item4Play asReward() const;
 };
 
 /// In the order shown. Each list ends with its video bonus.
@@ -30,5 +36,3 @@ GoodsList goldGoods();
 GoodsList manaGoods();
 /// The five battle items, and then the mana.
 GoodsList itemGoods();
-
-void showNotEnoughGems();

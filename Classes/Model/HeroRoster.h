@@ -1,0 +1,61 @@
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "Model/GameTypes.h"
+#include "ParserData/Records.h"
+
+/// What a hero's next rank, or its unlocking, costs in cards.
+struct Card {
+    int hero = 0;
+    /// Whose cards pay.
+    int cardHero = 0;
+    int count = 0;
+
+    bool operator==(const Card&) const = default;
+};
+
+/// The player's heroes: which one is chosen, and each one's lock, level and rank with what raising them
+/// costs. The store holds the truth; every look-up copies it into the hero's record as well. An index out of
+/// range means the nearest hero.
+class HeroRoster {
+public:
+    /// The records belong to the catalogue and must outlive the roster.
+    explicit HeroRoster(std::array<Hero, kHeroCount>& records) : records_(records) {}
+
+    void load();
+
+    int current() const { return current_; }
+    void setCurrent(int hero);
+
+    bool locked(int hero);
+    int level(int hero);
+    int rank(int hero);
+    bool atLastLevel(int hero);
+    bool atLastRank(int hero);
+
+    Card cardsToUnlock(int hero);
+    /// All 0 at the last step.
+    int goldToRaiseLevel(int hero);
+    int gemsToRaiseLevel(int hero);
+    Card cardsToRaiseRank(int hero);
+
+    /// Pays `price` from what `currencyKey` holds.
+    UpgradeResult unlock(int hero, const std::string& currencyKey, int price);
+    UpgradeResult unlockFree(int hero);
+    UpgradeResult raiseLevel(int hero, const std::string& currencyKey, int price);
+    UpgradeResult raiseRank(int hero);
+    /// These two ignore arguments out of range, and the first never lowers a level.
+    void setLevel(int hero, int level);
+    void setRank(int hero, int rank);
+
+    /// At the level and rank the player's hero has.
+    FighterStats stats(int hero);
+
+private:
+    Hero& record(int hero) { return records_[nearestHero(hero)]; }
+
+    std::array<Hero, kHeroCount>& records_;
+    int current_ = 0;
+};
