@@ -7,8 +7,12 @@
 #include "Base/Toast.h"
 #include "Base/Util.h"
 #include "FBHelper/AdvHelper.h"
+#include "FBHelper/ApiManager.h"
+#include "FBHelper/DataLoader.h"
+#include "FBHelper/FIRHelper.h"
 #include "Model/GameManager.h"
 #include "Model/StoreKeys.h"
+#include "ParserData/ParserJson.h"
 #include "ParserData/Res.h"
 #include "engine/core/PerRun.h"
 #include "engine/io/Store.h"
@@ -33,6 +37,24 @@ AppManager* AppManager::getInstance() {
     return perRun<Instance>().app;
 }
 
+namespace {
+
+/// What the service may hold newer than the assets: the recorded opponents, the fighters' and levels'
+/// files, and the gift codes. The game data decides what is wanted; this starts the transfers.
+void startDownloads() {
+    if (const std::string url = GameManager::opponentsAddress(); !url.empty()) {
+        const auto readBuiltIn = [] { GameManager::Instance()->readBuiltInOpponents(); };
+        DataLoader::loadData(url, {}, readBuiltIn, [readBuiltIn](std::string_view text) {
+            if (!GameManager::Instance()->takeRecordedOpponents(ParserJson::parseronlineauto(text)))
+                readBuiltIn();
+        });
+    }
+    ApiManager::getDataPlay();
+    FIRHelper::getInstance()->getGiftCode();
+}
+
+}  // namespace
+
 ApplicationManager* ApplicationManager::getInstance() {
     return AppManager::getInstance();
 }
@@ -44,6 +66,7 @@ void AppManager::startApp() {
     deviceId_ = DeviceHelper::getDeviceId();
     player_.initPlayer();
     GameManager::Instance()->loadDataGame(&player_);
+    startDownloads();
     loadPlayer();
     AdvHelper::init();
     firstMenuVisit = true;

@@ -1,8 +1,5 @@
 #include "Model/GameManager.h"
 
-#include "FBHelper/ApiManager.h"
-#include "FBHelper/DataLoader.h"
-#include "FBHelper/FIRHelper.h"
 #include "Model/Counters.h"
 #include "Model/PlayerModel.h"
 #include "Model/StoreKeys.h"
@@ -18,22 +15,6 @@ namespace {
 
 constexpr std::size_t kShortestUrl = 10;
 
-GameManager& game() {
-    return *GameManager::Instance();
-}
-
-void readBuiltInOpponents() {
-    game().takeRecordedOpponents(ParserJson::parseronlineauto(files().read("conf/dataplay.json")));
-}
-
-void loadRecordedOpponents() {
-    const std::string url = store().getString(keys::kOpponentsUrl);
-    if (url.size() < kShortestUrl) return readBuiltInOpponents();
-    DataLoader::loadData(url, {}, readBuiltInOpponents, [](std::string_view text) {
-        if (!game().takeRecordedOpponents(ParserJson::parseronlineauto(text))) readBuiltInOpponents();
-    });
-}
-
 }  // namespace
 
 GameManager* GameManager::Instance() {
@@ -47,10 +28,19 @@ void GameManager::loadDataGame(PlayerModel* player) {
     loadConfiguration();
 
     versus.onServer = false;
-    loadRecordedOpponents();
-    ApiManager::getDataPlay();
-    FIRHelper::getInstance()->getGiftCode();
+    // With an address, the download brings them, or else falls back on the assets.
+    if (opponentsAddress().empty()) readBuiltInOpponents();
     progress_.load(player_);
+}
+
+std::string GameManager::opponentsAddress() {
+    std::string url = store().getString(keys::kOpponentsUrl);
+    if (url.size() < kShortestUrl) url.clear();
+    return url;
+}
+
+void GameManager::readBuiltInOpponents() {
+    takeRecordedOpponents(ParserJson::parseronlineauto(files().read("conf/dataplay.json")));
 }
 
 void GameManager::loadProfile() {

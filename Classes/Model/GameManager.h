@@ -66,6 +66,9 @@ public:
     /// Replace the recorded opponents, and take a ranking reply with the player's own place; false for
     /// nothing.
     bool takeRecordedOpponents(readers::List<DataPlayConfig> read);
+    /// Where remote configuration said the recorded opponents are kept; empty for the assets' own list.
+    static std::string opponentsAddress();
+    void readBuiltInOpponents();
     bool takeRanking(Ranking which, std::optional<readers::RankReply> reply);
 
     // The wallet (Wallet.cpp). A negative amount spends, and is refused with false if too little is there.
