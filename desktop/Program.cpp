@@ -72,7 +72,9 @@ void runFrames(Engine& engine, Window& window) {
     FramePacer pacer;
     director().setViewport(window.viewport());
     // A frame that would look like the last one is neither drawn nor shown; in between the game waits for
-    // input or for the next frame to fall due.
+    // input or for the next frame to fall due. A frame whose pictures are not ready yet waits a little,
+    // with the last one up, rather than the game waiting for them.
+    engine.setKeepsFramesBack(true);
     while (!director().ended()) {
         const float dt =
             pacer.waitForFrame(director().frameInterval(), [&](auto due) { controls.pumpUntil(due); });

@@ -35,6 +35,7 @@ Engine::Engine(std::unique_ptr<Services> services, std::unique_ptr<RenderDevice>
 Engine::~Engine() {
     director().runScene(nullptr);
     renderer_.reset();
+    upload_ = nullptr;
     dropWaitingWork();
     endRun();
     // Abandoned transfers and late answers may hold scene objects, which must go before the device does.
@@ -68,7 +69,10 @@ void Engine::step(float dt) {
 }
 
 void Engine::gather() {
-    if (const Ref<Texture> upload = textures().nextUpload()) upload->handle(*device_);
+    // Pictures that are wanted soon go to the driver a little each frame.
+    constexpr std::chrono::microseconds kUploadBudget(1500);
+    if (!upload_) upload_ = textures().nextUpload();
+    if (upload_ && upload_->upload(*device_, kUploadBudget)) upload_ = nullptr;
     renderer_->beginFrame(director().viewport(), director().designSize());
     if (Node* scene = director().scene()) scene->visit(*renderer_, {});
     renderer_->endFrame();
@@ -83,7 +87,15 @@ void Engine::draw() {
 bool Engine::frameWanted() {
     if (!renderer_ || !director().animating()) return false;
     gather();
-    return renderer_->changed();
+    return renderer_->wanted();
+}
+
+bool Engine::keepsFrameBack() const {
+    return renderer_ && renderer_->keepsFrameBack();
+}
+
+void Engine::setKeepsFramesBack(bool keeps) {
+    if (renderer_) renderer_->setKeepsFramesBack(keeps);
 }
 
 bool Engine::drawIfWanted() {

@@ -7,6 +7,7 @@
 
 #include "engine/io/Services.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/Texture.h"
 
 namespace engine {
 
@@ -44,8 +45,14 @@ public:
     /// Draws the scene, whatever it shows.
     void draw();
     /// Whether the scene would now look different from the last frame drawn: anything that moved, appeared,
-    /// went, changed its tint, text or picture. False in a run that draws nothing or while stopped.
+    /// went, changed its tint, text or picture. False in a run that draws nothing or while stopped; and,
+    /// where the host asks for it, for a moment while a picture that the new frame shows is still being
+    /// decoded or sent to the driver, so that the last frame stays up rather than the game waiting for it.
     bool frameWanted();
+    /// Whether the last frame asked for is being kept back until its pictures are ready.
+    bool keepsFrameBack() const;
+    /// Whether `frameWanted` may keep a frame back so: for a host that draws at the display's pace.
+    void setKeepsFramesBack(bool keeps);
     /// Draws the scene only when `frameWanted`, and says whether it did: a host presents only then.
     bool drawIfWanted();
     /// The next frame is drawn whatever it shows, for a surface that has lost its picture.
@@ -63,6 +70,8 @@ private:
     std::unique_ptr<Services> services_;
     std::unique_ptr<RenderDevice> device_;
     std::unique_ptr<Renderer> renderer_;
+    /// The picture being sent to the driver ahead of its first showing; it goes before the device.
+    Ref<Texture> upload_;
 };
 
 }  // namespace engine

@@ -80,6 +80,8 @@ std::string start(ServicesSetup services, const std::string& settings, Size surf
     std::string error;
     running() = Engine::start(std::move(setup), error);
     if (!running()) return error;
+    // A surface drawn when asked keeps its last picture up while the next one's pictures are made ready.
+    running()->setKeepsFramesBack(true);
     serviceSettings() = hosts;
     if (running()->launch()) return {};
     stop();

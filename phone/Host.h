@@ -27,7 +27,8 @@ void stop();
 bool frame(float dt);
 /// For a surface that is drawn only when asked: `advance` moves the game on, again false once it wants to
 /// quit; `frameWanted` says whether the picture would now look different from the last one drawn, and only
-/// then need the host ask for `draw`. Without a surface no frame is wanted.
+/// then need the host ask for `draw`; while a picture the next frame shows is still being decoded, the last
+/// one is left up and no frame is wanted. Without a surface no frame is wanted.
 bool advance(float dt);
 bool frameWanted();
 void draw();

@@ -43,7 +43,39 @@ bool Renderer::changed() const {
     return !sentOnce_ || !(gathered_ == sent_);
 }
 
+bool Renderer::picturesReady() {
+    using Clock = std::chrono::steady_clock;
+    // Long enough for the largest picture to decode on a busy machine; short enough that a stuck one is
+    // noticed as a pause rather than a hang.
+    constexpr auto kLongestWait = std::chrono::milliseconds(400);
+    constexpr auto kUploadBudget = std::chrono::microseconds(2500);
+    const Clock::time_point now = Clock::now();
+    if (!keptBackSince_) keptBackSince_ = now;
+    if (now - *keptBackSince_ > kLongestWait) return true;
+    bool ready = true;
+    for (const Batch& batch : gathered_.batches) {
+        Texture& texture = *batch.texture;
+        if (texture.uploaded()) continue;
+        const auto left =
+            kUploadBudget - std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - now);
+        if (!texture.decoded()) {
+            texture.decodeSoon();
+            ready = false;
+        } else if (left.count() <= 0 || !texture.upload(device_, left)) {
+            ready = false;
+        }
+    }
+    return ready;
+}
+
+bool Renderer::wanted() {
+    if (changed()) return !keepsFramesBack_ || picturesReady();
+    keptBackSince_.reset();
+    return false;
+}
+
 void Renderer::submit() {
+    keptBackSince_.reset();
     device_.beginFrame(gathered_.viewport, gathered_.design);
     for (const Batch& batch : gathered_.batches) {
         BatchState state = batch.state;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <array>
+#include <chrono>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -38,6 +40,17 @@ public:
     void endFrame();
     /// Whether the frame just gathered would look different from the last one sent.
     bool changed() const;
+    /// Whether every picture of the frame just gathered is decoded and with the driver, so that sending it
+    /// waits for none. Meanwhile decoded pictures go to the driver, a few milliseconds' worth a call. A frame
+    /// is kept back so for a moment at most; after that it is sent whole, waiting for what it lacks.
+    bool picturesReady();
+    /// Whether the frame just gathered is new and, where frames are kept back, its pictures ready.
+    bool wanted();
+    /// Whether `wanted` keeps a frame back for its pictures. A host that draws at the display's pace wants
+    /// it; a run stepped faster than real time, which would keep back frame after frame, does not.
+    void setKeepsFramesBack(bool keeps) { keepsFramesBack_ = keeps; }
+    /// Whether the last frame gathered was kept back for its pictures.
+    bool keepsFrameBack() const { return keptBackSince_.has_value(); }
     /// Sends the frame just gathered.
     void submit();
     /// The next frame counts as changed, whatever it shows: for a surface whose picture has been lost.
@@ -96,6 +109,9 @@ private:
     Frame gathered_;
     Frame sent_;
     bool sentOnce_ = false;
+    /// Since when the frames gathered have been kept back for their pictures.
+    std::optional<std::chrono::steady_clock::time_point> keptBackSince_;
+    bool keepsFramesBack_ = false;
     int drawCalls_ = 0;
 };
 

@@ -94,12 +94,40 @@ void Texture::prepare() {
     }
 }
 
+bool Texture::upload(RenderDevice& device, std::chrono::microseconds budget) {
+    // A band of a picture as wide as the screen takes the software driver about half a millisecond.
+    constexpr int kBandRows = 64;
+    if (uploaded()) return true;
+    if (!decoded()) return false;
+    prepare();
+    if (image_.pixels.empty()) {
+        handle(device);
+        return true;
+    }
+    const auto began = std::chrono::steady_clock::now();
+    if (!device_) {
+        device_ = &device;
+        handle_ = device.createTexture(Image{image_.width, image_.height});
+    }
+    do {
+        const int rows = std::min(kBandRows, image_.height - sentRows_);
+        device.updateTexture(handle_, image_, sentRows_, rows);
+        sentRows_ += rows;
+    } while (sentRows_ < image_.height && std::chrono::steady_clock::now() - began < budget);
+    if (sentRows_ < image_.height) return false;
+    if (use_ == Use::Fixed) dropPixels();
+    return true;
+}
+
 unsigned Texture::handle(RenderDevice& device) {
     prepare();
     if (!device_) {
         device_ = &device;
         handle_ = device.createTexture(image_);
+        sentRows_ = image_.height;
         if (use_ == Use::Fixed) dropPixels();
+    } else if (sentRows_ < image_.height) {
+        upload(device, std::chrono::hours(1));
     } else if (staleTo_ > 0) {
         device.updateTexture(handle_, image_, staleFrom_, staleTo_ - staleFrom_);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -22,7 +23,10 @@ public:
     ~Texture() override;
 
     Size size() const { return {image_.width, image_.height}; }
+    /// Whether every pixel covers what lies below. Until the picture is decoded that is not known, and it
+    /// counts as see-through, which draws the same.
     bool opaque() {
+        if (!decoded()) return false;
         prepare();
         return image_.opaque;
     }
@@ -33,6 +37,11 @@ public:
     void decodeSoon();
     /// Whether the picture is decoded, so that `handle` would not wait for that.
     bool decoded() const;
+    /// Whether the driver has the whole picture, so that `handle` costs nothing but a patch.
+    bool uploaded() const { return device_ != nullptr && sentRows_ == image_.height; }
+    /// Sends the decoded picture to the driver a band of rows at a time, for about `budget` (at least one
+    /// band), so that a large one is spread over several frames. Says whether all of it is there.
+    bool upload(RenderDevice& device, std::chrono::microseconds budget);
 
     /// Copies `piece` in, its upper-left corner at (x, y). Only for a patchable texture.
     void patch(int x, int y, const Image& piece);
@@ -53,6 +62,7 @@ private:
     Use use_;
     RenderDevice* device_ = nullptr;
     unsigned handle_ = 0;
+    int sentRows_ = 0;   // the rows of the first upload that the driver has
     int staleFrom_ = 0;  // the rows patched since the last upload
     int staleTo_ = 0;
     unsigned revision_ = 0;

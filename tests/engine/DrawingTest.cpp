@@ -233,6 +233,25 @@ TEST_F(DrawingTest, APictureFileShowsWhenDrawnAndOneDamagedWithinShowsNothing) {
     EXPECT_EQ(pixel(85, 40), kBlack);
 }
 
+TEST_F(DrawingTest, ATallPictureSentABandAtATimeShowsAsIfSentWhole) {
+    Image tall = Image::filled(10, 300);
+    for (int y = 0; y < tall.height; ++y) {
+        const Color color = y < 100 ? kRed : y < 200 ? kGreen : kBlue;
+        std::fill_n(&tall.at(0, y), tall.width, color);
+    }
+    const auto banded = make<Texture>(tall);
+    int calls = 1;
+    while (!banded->upload(*engine().device(), std::chrono::microseconds(0))) ++calls;
+    EXPECT_GE(calls, 3) << "each call sends one band";
+    EXPECT_TRUE(banded->uploaded());
+    for (const auto& [x, texture] : {std::pair{30.F, banded}, {70.F, make<Texture>(tall)}})
+        scene()->add(make<Sprite>(texture), {x, 50})->setScale(0.3F);
+    shoot();
+    for (int y = 6; y < 95; ++y) ASSERT_EQ(pixel(30, y), pixel(70, y)) << y;
+    EXPECT_EQ(pixel(30, 80), kRed);
+    EXPECT_EQ(pixel(30, 20), kBlue);
+}
+
 TEST_F(DrawingTest, ALoadedPictureIsDecodedOnAnotherThreadWithoutBeingDrawn) {
     ASSERT_TRUE(quarters(40).savePng(files().fullPath("whole.png")));
     Texture* texture = textures().load("whole.png");

@@ -153,5 +153,35 @@ TEST_F(FramesTest, APoseAndAPictureThatArrivesEachDrawAFrame) {
     EXPECT_TRUE(engine().drawIfWanted());
 }
 
+TEST_F(FramesTest, AFrameIsKeptBackWhileAPictureItShowsIsDecodedAndTheLastStaysUp) {
+    engine().setKeepsFramesBack(true);
+    const auto fileTexture = [](const char* name, Color color) {
+        Image::filled(30, 30, color).savePng(files().fullPath(name));
+        const std::string bytes = files().read(name);
+        // Nobody has begun to decode it: the first frame that shows it would have to.
+        return make<Texture>(*Image::measure(bytes), bytes);
+    };
+    const auto shown = [&] { return engine().device()->readPixels().at(50, 50); };
+    const Color before = shown();
+    auto* late = scene()->add(make<Sprite>(fileTexture("green.png", colors::kGreen)), {50, 50});
+    EXPECT_FALSE(presents());
+    EXPECT_TRUE(engine().keepsFrameBack());
+    EXPECT_EQ(shown(), before);
+    int keptBack = 1;
+    for (; keptBack < 5000 && !presents(); ++keptBack)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_LT(keptBack, 5000);
+    EXPECT_FALSE(engine().keepsFrameBack());
+    EXPECT_EQ(shown(), colors::kGreen);
+
+    // A frame kept back that comes to look like the last one sent is no longer waited for.
+    Ref<Texture> green = late->frame().texture;
+    late->setTexture(fileTexture("red.png", colors::kRed));
+    EXPECT_FALSE(presents());
+    late->setTexture(green);
+    EXPECT_FALSE(presents());
+    EXPECT_FALSE(engine().keepsFrameBack());
+}
+
 }  // namespace
 }  // namespace engine

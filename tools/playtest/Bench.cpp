@@ -1,10 +1,12 @@
 #include <GLES2/gl2.h>
+#include <SDL.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -221,18 +223,24 @@ void measureFirstVisits(Report& report) {
     report.addNote("screen_build_ms", each + "}");
 }
 
-/// Each frame of the tour is drawn as the window would draw it, so that the slowest can be found.
+/// Each frame of the tour is drawn as the window would draw it, so that the slowest can be found. Before a
+/// picture is taken the game goes on, as the window would, until no frame is kept back for its pictures, so
+/// that the work of showing them falls in frames that count.
 void measureTour(Report& report) {
     GameDriver game;
     game.setup.draws = true;
     Samples frames;
     game.afterStep = [&](double stepMs) {
         Engine& engine = game.runningEngine();
+        engine.setKeepsFramesBack(true);
         frames.push_back(stepMs + millisecondsOf([&] {
                              if (engine.drawIfWanted()) engine.device()->finish();
                          }));
     };
-    takeTour(game, [&](const std::string&) { drawAndWait(game); });
+    takeTour(game, [&](const std::string&) {
+        game.waitForThreads([&] { return !game.runningEngine().keepsFrameBack(); });
+        drawAndWait(game);
+    });
     report.add("tour_peak_mb", peakMegabytes());
     report.add("tour_frame_ms_max", percentile(frames, 100));
 }
@@ -248,6 +256,7 @@ double processCpuSeconds() {
 double cpuShareWhileStill(GameDriver& game, double seconds) {
     using namespace std::chrono;
     Engine& engine = game.runningEngine();
+    engine.setKeepsFramesBack(true);
     const auto interval = duration_cast<Clock::duration>(duration<double>(GameDriver::kFrame));
     const auto began = Clock::now();
     const double cpuBegan = processCpuSeconds();
@@ -321,13 +330,14 @@ void attachShader(GLuint program, GLenum kind, const char* source) {
     glDeleteShader(shader);
 }
 
-/// The least that any program with a window and a picture does: the yardstick for the game's start.
-int showBareWindow() {
+/// The least that any program with a window and a picture does: the yardstick for the game's start and for
+/// its idle cost. Null, having said why, when there is no window to be had.
+std::unique_ptr<GlWindow> showBarePicture() {
     std::string error;
-    const auto window = GlWindow::openOffscreen(kDesignSize, error);
+    auto window = GlWindow::openOffscreen(kDesignSize, error);
     if (!window) {
         std::fprintf(stderr, "corvatide-playtest: %s\n", error.c_str());
-        return 1;
+        return nullptr;
     }
     const GLuint program = glCreateProgram();
     attachShader(program, GL_VERTEX_SHADER,
@@ -358,10 +368,34 @@ int showBareWindow() {
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, kCorners.data());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glFinish();
-    tellParent();
     glDeleteTextures(1, &texture);
     glDeleteProgram(program);
+    return window;
+}
+
+int showBareWindow() {
+    if (!showBarePicture()) return 1;
+    tellParent();
     return 0;
+}
+
+/// The share of a core that the bare window takes over `seconds` once its picture is up, waiting for input
+/// as the game's window does.
+std::optional<double> bareIdleCpu(double seconds) {
+    const auto window = showBarePicture();
+    if (!window) return std::nullopt;
+    const auto began = Clock::now();
+    const double cpuBegan = processCpuSeconds();
+    SDL_Event event;
+    for (double left = seconds; left > 0; left = seconds - millisecondsSince(began) / 1000)
+        SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000)));
+    return (processCpuSeconds() - cpuBegan) / (millisecondsSince(began) / 1000);
+}
+
+/// What the still screens are held beside.
+void measureBareIdle(Report& report) {
+    constexpr double kSeconds = 5;
+    if (const auto share = bareIdleCpu(kSeconds)) report.add("bare_idle_cpu", *share);
 }
 
 /// The game as a player starts it, up to its first frame on the screen.
@@ -505,7 +539,10 @@ int runBench(const BenchOptions& options) {
     measureFloor(floor);
     if (wanted("battle")) measureBusyBattle(report);
     measureFloor(floor);
-    if (wanted("still")) measureStillScreens(report);
+    if (wanted("still")) {
+        measureStillScreens(report);
+        measureBareIdle(report);
+    }
     measureFloor(floor);
     report.add("floor_ms", percentile(floor, 50));
     if (wanted("battles")) measureManyBattles(report);
