@@ -12,8 +12,10 @@ constexpr unsigned kLargestSide = 4096;
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegStart = "\xff\xd8";
 
-// The library keeps unguarded use counts, and shares pixel formats between surfaces.
-std::mutex gLibraryMutex;
+// Pictures are decoded on several threads at once. The library counts its users without a guard only while
+// it sets a decoder up, which happens once, below; the pixel formats that surfaces share are guarded by SDL
+// itself from this version on.
+static_assert(SDL_VERSION_ATLEAST(2, 0, 18));
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -70,7 +72,7 @@ void premultiply(Image& image) {
     }
 }
 
-// The library sets its decoders up on first use, which is not safe from two threads.
+// The library sets its decoders up on first use, which is not safe from two threads, so it is done first.
 void prepareDecoders() {
     static std::once_flag once;
     std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
@@ -96,7 +98,6 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     thread_local struct Cleanup {
         ~Cleanup() { SDL_TLSCleanup(); }
     } cleanup;
-    const std::lock_guard lock(gLibraryMutex);
     prepareDecoders();
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     Surface surface(isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
@@ -116,7 +117,6 @@ std::optional<Image> Image::decode(std::string_view bytes) {
 }
 
 bool Image::savePng(const std::string& path) const {
-    const std::lock_guard lock(gLibraryMutex);
     prepareDecoders();
     std::vector<Color> copy = pixels;
     const Surface surface(

@@ -1,3 +1,5 @@
+#include <SDL_image.h>
+
 #include <thread>
 
 #include "engine/Stage.h"
@@ -250,6 +252,44 @@ TEST_F(DrawingTest, ATallPictureSentABandAtATimeShowsAsIfSentWhole) {
     for (int y = 6; y < 95; ++y) ASSERT_EQ(pixel(30, y), pixel(70, y)) << y;
     EXPECT_EQ(pixel(30, 80), kRed);
     EXPECT_EQ(pixel(30, 20), kBlue);
+}
+
+TEST_F(DrawingTest, PicturesDecodedOnManyThreadsAtOnceComeOutAsOneByOne) {
+    Image shaded = Image::filled(96, 64);
+    for (int y = 0; y < shaded.height; ++y) {
+        for (int x = 0; x < shaded.width; ++x)
+            shaded.at(x, y) = Color{static_cast<std::uint8_t>(x * 2), static_cast<std::uint8_t>(y * 3), 90,
+                                    static_cast<std::uint8_t>(x + y < 40 ? 128 : 255)};
+    }
+    ASSERT_TRUE(shaded.savePng(files().fullPath("shaded.png")));
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
+        shaded.pixels.data(), shaded.width, shaded.height, 32, shaded.width * 4, SDL_PIXELFORMAT_RGBA32);
+    ASSERT_EQ(IMG_SaveJPG(surface, files().fullPath("shaded.jpg").c_str(), 90), 0);
+    SDL_FreeSurface(surface);
+    ASSERT_TRUE(quarters(40).savePng(files().fullPath("quarters.png")));
+
+    std::vector<std::string> encoded;
+    std::vector<Image> alone;
+    for (const char* name : {"shaded.png", "shaded.jpg", "quarters.png"}) {
+        encoded.push_back(files().read(name));
+        alone.push_back(*Image::decode(encoded.back()));
+    }
+    constexpr int kThreads = 8;
+    constexpr int kRounds = 30;
+    std::atomic<int> mismatches = 0;
+    std::vector<std::thread> decoders;
+    for (int thread = 0; thread < kThreads; ++thread) {
+        decoders.emplace_back([&, thread] {
+            for (int round = 0; round < kRounds; ++round) {
+                const std::size_t which = (thread + round) % encoded.size();
+                const std::optional<Image> image = Image::decode(encoded[which]);
+                if (!image || image->pixels != alone[which].pixels || image->opaque != alone[which].opaque)
+                    ++mismatches;
+            }
+        });
+    }
+    for (std::thread& decoder : decoders) decoder.join();
+    EXPECT_EQ(mismatches, 0);
 }
 
 TEST_F(DrawingTest, ALoadedPictureIsDecodedOnAnotherThreadWithoutBeingDrawn) {
