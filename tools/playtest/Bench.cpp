@@ -160,7 +160,11 @@ void measureBusyBattle(Report& report) {
     game.start();
     BattleBot bot(game);
     bot.enter(kLevelCount - 1);
-    drawAndWait(game);
+    // Half a second of the board in the window before the first touch: no player is quicker.
+    for (int frame = 0; frame < 30; ++frame) {
+        game.step();
+        drawAndWait(game);
+    }
 
     Samples updates;
     Samples frames;
