@@ -2,7 +2,10 @@
 
 #include "Dialog/GiftCodeDialog.h"
 #include "Model/GameManager.h"
+#include "Play/BattleLayout.h"
+#include "Play/Lightning/StormEfx.h"
 #include "engine/Engine.h"
+#include "engine/scene/Director.h"
 #include "support/GameTest.h"
 
 using namespace engine;
@@ -64,6 +67,19 @@ TEST_F(StillFramesTest, AnEmptyFieldsCursorBlinksAndHoldsStillBehindText) {
     game.type("TIDE");
     framesDrawnIn(0.5F);
     EXPECT_TRUE(framesDrawnIn(2).empty());
+}
+
+TEST_F(StillFramesTest, ABoltDrawsEachTimeItIsBentAnewAndNothingOnceItHasGone) {
+    game.start();
+    settle();
+    auto* bolt = director().scene()->add(makeStorm<StormEfx>(), {});
+    bolt->initStorm({100, 300}, {600, 900}, battle::kStrikeBolt);
+    // A quarter of a second, drawn each time from frames picked anew, and bent anew every fourth frame.
+    bolt->setLifeTime(0.25F);
+    const std::vector<int> drawn = framesDrawnIn(0.5F);
+    EXPECT_GE(drawn.size(), 4U);
+    EXPECT_LE(drawn.back(), 17) << "a bolt that has gone draws no more";
+    EXPECT_TRUE(framesDrawnIn(0.5F).empty());
 }
 
 }  // namespace
