@@ -53,8 +53,12 @@ public:
     bool keepsFrameBack() const { return keptBackSince_.has_value(); }
     /// Sends the frame just gathered.
     void submit();
-    /// The next frame counts as changed, whatever it shows: for a surface whose picture has been lost.
-    void forgetSent() { sentOnce_ = false; }
+    /// The next frame counts as changed, whatever it shows: for a surface whose picture has been lost. A
+    /// wait for pictures begins anew.
+    void forgetSent() {
+        sentOnce_ = false;
+        keptBackSince_.reset();
+    }
 
     /// Draws `frame` over `box` of the pen's space. A negative width or height mirrors it.
     void drawFrame(const Pen& pen, const SpriteFrame& frame, const Rect& box);
