@@ -70,13 +70,10 @@ void Engine::step(float dt) {
 
 void Engine::gather() {
     // Pictures that are wanted soon go to the driver, a millisecond and a half's worth each frame.
-    using Clock = std::chrono::steady_clock;
-    constexpr std::chrono::microseconds kUploadBudget(1500);
-    const Clock::time_point began = Clock::now();
-    for (auto left = kUploadBudget; left.count() > 0;
-         left = kUploadBudget - std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - began)) {
+    const TimeBudget budget(std::chrono::microseconds(1500));
+    while (!budget.spent()) {
         if (!upload_) upload_ = textures().nextUpload();
-        if (!upload_ || !upload_->upload(*device_, left)) break;
+        if (!upload_ || !upload_->upload(*device_, budget)) break;
         upload_ = nullptr;
     }
     renderer_->beginFrame(director().viewport(), director().designSize());

@@ -52,16 +52,15 @@ bool Renderer::picturesReady() {
     const Clock::time_point now = Clock::now();
     if (!keptBackSince_) keptBackSince_ = now;
     if (now - *keptBackSince_ > kLongestWait) return true;
+    const TimeBudget budget(kUploadBudget);
     bool ready = true;
     for (const Batch& batch : gathered_.batches) {
         Texture& texture = *batch.texture;
         if (texture.uploaded()) continue;
-        const auto left =
-            kUploadBudget - std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - now);
         if (!texture.decoded()) {
             texture.decodeSoon();
             ready = false;
-        } else if (left.count() <= 0 || !texture.upload(device_, left)) {
+        } else if (budget.spent() || !texture.upload(device_, budget)) {
             ready = false;
         }
     }

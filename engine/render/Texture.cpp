@@ -94,8 +94,9 @@ void Texture::prepare() {
     }
 }
 
-bool Texture::upload(RenderDevice& device, std::chrono::microseconds budget) {
-    // A band of a picture as wide as the screen takes the software driver about half a millisecond.
+bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {
+    // Small enough that even a software driver sends a band of a screen-wide picture in a fraction of the
+    // budgets it is given.
     constexpr int kBandRows = 64;
     if (uploaded()) return true;
     if (!decoded()) return false;
@@ -104,7 +105,6 @@ bool Texture::upload(RenderDevice& device, std::chrono::microseconds budget) {
         handle(device);
         return true;
     }
-    const auto began = std::chrono::steady_clock::now();
     if (!device_) {
         device_ = &device;
         handle_ = device.createTexture(Image{image_.width, image_.height});
@@ -113,7 +113,7 @@ bool Texture::upload(RenderDevice& device, std::chrono::microseconds budget) {
         const int rows = std::min(kBandRows, image_.height - sentRows_);
         device.updateTexture(handle_, image_, sentRows_, rows);
         sentRows_ += rows;
-    } while (sentRows_ < image_.height && std::chrono::steady_clock::now() - began < budget);
+    } while (sentRows_ < image_.height && !budget.spent());
     if (sentRows_ < image_.height) return false;
     if (use_ == Use::Fixed) dropPixels();
     return true;
@@ -127,7 +127,7 @@ unsigned Texture::handle(RenderDevice& device) {
         sentRows_ = image_.height;
         if (use_ == Use::Fixed) dropPixels();
     } else if (sentRows_ < image_.height) {
-        upload(device, std::chrono::hours(1));
+        upload(device, TimeBudget::unlimited());
     } else if (staleTo_ > 0) {
         device.updateTexture(handle_, image_, staleFrom_, staleTo_ - staleFrom_);
     }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <memory>
 #include <string>
 
 #include "engine/core/Geometry.h"
 #include "engine/core/Ref.h"
+#include "engine/core/TimeBudget.h"
 #include "engine/render/Image.h"
 
 namespace engine {
@@ -39,9 +39,9 @@ public:
     bool decoded() const;
     /// Whether the driver has the whole picture, so that `handle` costs nothing but a patch.
     bool uploaded() const { return device_ != nullptr && sentRows_ == image_.height; }
-    /// Sends the decoded picture to the driver a band of rows at a time, for about `budget` (at least one
-    /// band), so that a large one is spread over several frames. Says whether all of it is there.
-    bool upload(RenderDevice& device, std::chrono::microseconds budget);
+    /// Sends the decoded picture to the driver a band of rows at a time until `budget` is spent (one band at
+    /// least), so that a large one is spread over several frames. Says whether all of it is there.
+    bool upload(RenderDevice& device, const TimeBudget& budget);
 
     /// Copies `piece` in, its upper-left corner at (x, y). Only for a patchable texture.
     void patch(int x, int y, const Image& piece);

@@ -243,7 +243,7 @@ TEST_F(DrawingTest, ATallPictureSentABandAtATimeShowsAsIfSentWhole) {
     }
     const auto banded = make<Texture>(tall);
     int calls = 1;
-    while (!banded->upload(*engine().device(), std::chrono::microseconds(0))) ++calls;
+    while (!banded->upload(*engine().device(), TimeBudget(std::chrono::microseconds(0)))) ++calls;
     EXPECT_GE(calls, 3) << "each call sends one band";
     EXPECT_TRUE(banded->uploaded());
     for (const auto& [x, texture] : {std::pair{30.F, banded}, {70.F, make<Texture>(tall)}})

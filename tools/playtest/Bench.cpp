@@ -11,6 +11,7 @@
 #include <cstring>
 #include <ctime>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <thread>
 
@@ -160,8 +161,9 @@ void measureBusyBattle(Report& report) {
     game.start();
     BattleBot bot(game);
     bot.enter(kLevelCount - 1);
-    // Half a second of the board in the window before the first touch: no player is quicker.
-    for (int frame = 0; frame < 30; ++frame) {
+    // The board shows in the window for a while before the first touch: no player is quicker.
+    constexpr float kFirstLookSeconds = 0.5F;
+    for (int frame = 0; frame < std::lround(kFirstLookSeconds / GameDriver::kFrame); ++frame) {
         game.step();
         drawAndWait(game);
     }
@@ -255,6 +257,17 @@ double processCpuSeconds() {
     return static_cast<double>(spent.tv_sec) + static_cast<double>(spent.tv_nsec) * 1e-9;
 }
 
+/// The share of one core that `work` takes of the wall time that it lasts.
+double cpuShareOf(const std::function<void()>& work) {
+    const auto began = Clock::now();
+    const double cpuBegan = processCpuSeconds();
+    work();
+    return (processCpuSeconds() - cpuBegan) / (millisecondsSince(began) / 1000);
+}
+
+/// How long each idle figure is taken over.
+constexpr double kIdleSeconds = 5;
+
 /// The share of one core that the game takes over `seconds` of wall time, run as the window runs it: it
 /// waits for each frame to fall due, steps, and draws only a frame that would look different from the last.
 double cpuShareWhileStill(GameDriver& game, double seconds) {
@@ -262,15 +275,15 @@ double cpuShareWhileStill(GameDriver& game, double seconds) {
     Engine& engine = game.runningEngine();
     engine.setKeepsFramesBack(true);
     const auto interval = duration_cast<Clock::duration>(duration<double>(GameDriver::kFrame));
-    const auto began = Clock::now();
-    const double cpuBegan = processCpuSeconds();
-    for (auto due = began; Clock::now() - began < duration<double>(seconds);) {
-        due += interval;
-        std::this_thread::sleep_until(due);
-        game.step();
-        if (engine.drawIfWanted()) engine.device()->finish();
-    }
-    return (processCpuSeconds() - cpuBegan) / duration<double>(Clock::now() - began).count();
+    return cpuShareOf([&] {
+        const auto began = Clock::now();
+        for (auto due = began; Clock::now() - began < duration<double>(seconds);) {
+            due += interval;
+            std::this_thread::sleep_until(due);
+            game.step();
+            if (engine.drawIfWanted()) engine.device()->finish();
+        }
+    });
 }
 
 /// A second at the window's pace first lets the screen's first frame, and the pictures still being decoded,
@@ -282,22 +295,21 @@ double cpuShareOnceStill(GameDriver& game, double seconds) {
 
 /// The still menu, the map, and a battle that waits for the player's move.
 void measureStillScreens(Report& report) {
-    constexpr double kSeconds = 5;
     GameDriver game;
     game.setup.draws = true;
     game.start();
     game.settle();
     game.run(1);
-    report.add("idle_menu_cpu", cpuShareOnceStill(game, kSeconds));
+    report.add("idle_menu_cpu", cpuShareOnceStill(game, kIdleSeconds));
     game.app().switchScreen(SelectMapScreen::create());
     game.settle();
     game.run(1);
-    report.add("idle_map_cpu", cpuShareOnceStill(game, kSeconds));
+    report.add("idle_map_cpu", cpuShareOnceStill(game, kIdleSeconds));
     BattleBot bot(game);
     bot.enter(0);
     bot.awaitTurn();
     game.run(1);
-    report.add("idle_battle_cpu", cpuShareOnceStill(game, kSeconds));
+    report.add("idle_battle_cpu", cpuShareOnceStill(game, kIdleSeconds));
 }
 
 void measureManyBattles(Report& report) {
@@ -388,18 +400,17 @@ int showBareWindow() {
 std::optional<double> bareIdleCpu(double seconds) {
     const auto window = showBarePicture();
     if (!window) return std::nullopt;
-    const auto began = Clock::now();
-    const double cpuBegan = processCpuSeconds();
-    SDL_Event event;
-    for (double left = seconds; left > 0; left = seconds - millisecondsSince(began) / 1000)
-        SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000)));
-    return (processCpuSeconds() - cpuBegan) / (millisecondsSince(began) / 1000);
+    return cpuShareOf([&] {
+        const auto began = Clock::now();
+        SDL_Event event;
+        for (double left = seconds; left > 0; left = seconds - millisecondsSince(began) / 1000)
+            SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000)));
+    });
 }
 
 /// What the still screens are held beside.
 void measureBareIdle(Report& report) {
-    constexpr double kSeconds = 5;
-    if (const auto share = bareIdleCpu(kSeconds)) report.add("bare_idle_cpu", *share);
+    if (const auto share = bareIdleCpu(kIdleSeconds)) report.add("bare_idle_cpu", *share);
 }
 
 /// The game as a player starts it, up to its first frame on the screen.
