@@ -71,6 +71,8 @@ void Engine::step(float dt) {
 void Engine::gather() {
     // Pictures that are wanted soon go to the driver, a millisecond and a half's worth each frame.
     const TimeBudget budget(std::chrono::microseconds(1500));
+    // One whose pixels were let go of in the meantime is sent, if at all, when it is next wanted.
+    if (upload_ && !upload_->holdsPixels()) upload_ = nullptr;
     while (!budget.spent()) {
         if (!upload_) upload_ = textures().nextUpload();
         if (!upload_ || !upload_->upload(*device_, budget)) break;
@@ -79,18 +81,23 @@ void Engine::gather() {
     renderer_->beginFrame(director().viewport(), director().designSize());
     if (Node* scene = director().scene()) scene->visit(*renderer_, {});
     renderer_->endFrame();
+    textures().letGoOfUnwanted();
 }
 
 void Engine::draw() {
     if (!renderer_ || !director().animating()) return;
     gather();
     renderer_->submit();
+    director().input().setHeld(false);
 }
 
 bool Engine::frameWanted() {
     if (!renderer_ || !director().animating()) return false;
     gather();
-    return renderer_->wanted();
+    const bool wanted = renderer_->wanted();
+    // Touches wait while the screen shows an older picture than the scene, and act once it is up to date.
+    director().input().setHeld(!wanted && renderer_->keepsFrameBack());
+    return wanted;
 }
 
 bool Engine::keepsFrameBack() const {

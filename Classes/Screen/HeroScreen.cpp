@@ -10,7 +10,8 @@ using namespace engine;
 
 namespace {
 
-constexpr Color kShade = colors::kBlack.withAlpha(100);
+/// The dark that the background is drawn in, as under a veil of black at 100 of 255.
+constexpr Color kShade{155, 155, 155};
 constexpr int kCarouselZ = 1;
 constexpr float kPageWidth = kDesignSize.width;
 constexpr float kPageHeight = 700;
@@ -47,8 +48,8 @@ void HeroScreen::onCreateLayer(BaseLayer* /*layer*/) {
 }
 
 void HeroScreen::addBackground() {
-    add(ui::picture(Pic::ShopBackground), kScreenCentre);
-    addChild(make<ColorLayer>(kShade));
+    // Darkened in its own drawing rather than under a veil, which would cover the whole screen once more.
+    add(ui::picture(Pic::ShopBackground), kScreenCentre)->setColor(kShade);
 }
 
 void HeroScreen::addCarousel() {

@@ -62,6 +62,7 @@ ParticleSystem* makeRisingLight() {
     config.endSize = Varied<float>{320};
     config.startColor = {kFaintGold};
     config.removeWhenFinished = true;
+    config.round = true;
     return make<ParticleSystem>(config);
 }
 

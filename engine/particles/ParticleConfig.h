@@ -48,6 +48,9 @@ struct ParticleConfig {
     /// Unset, a soft round dot.
     Ref<Texture> texture;
     Blend blend = Blend::Normal;
+    /// The picture shows nothing outside the disc that fits in it, so each particle is drawn as the octagon
+    /// around that disc, which saves a fifth of the fill.
+    bool round = false;
     /// The emitter leaves its parent once it has stopped and its last particle has gone.
     bool removeWhenFinished = false;
 

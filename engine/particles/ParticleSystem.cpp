@@ -1,6 +1,11 @@
 #include "engine/particles/ParticleSystem.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <optional>
 
 #include "engine/core/Random.h"
 #include "engine/render/TextureCache.h"
@@ -115,10 +120,92 @@ void ParticleSystem::move(Look& look, float age) const {
     }
 }
 
+namespace {
+
+/// Draws a particle over the unit box about its place, or only the octagon around the disc within it.
+void drawParticle(Renderer& renderer, const Pen& pen, Texture* texture, bool round) {
+    if (!round) return renderer.drawRect(pen, texture, {0, 0, 1, 1}, {-0.5, -0.5, 1, 1});
+    if (pen.tint.a == 0) return;
+    // Half the box, and a little more than the disc that a picture of 64 pixels draws within it.
+    constexpr float kApothem = 0.49F;
+    const float side = kApothem * std::tan(std::numbers::pi_v<float> / 8);
+    constexpr int kCorners = 8;
+    const std::array<Vec2, kCorners> corners = {{{kApothem, -side},
+                                                 {kApothem, side},
+                                                 {side, kApothem},
+                                                 {-side, kApothem},
+                                                 {-kApothem, side},
+                                                 {-kApothem, -side},
+                                                 {-side, -kApothem},
+                                                 {side, -kApothem}}};
+    const Color color = pen.vertexColor();
+    const auto vertex = [&](int corner) {
+        const Vec2 p = corners[corner];
+        return Vertex{pen.transform.apply(p), {p.x + 0.5F, 0.5F - p.y}, color};
+    };
+    // Three quads that tile the octagon: a band across its middle between two caps.
+    renderer.drawQuad(texture, {vertex(0), vertex(1), vertex(2), vertex(3)});
+    renderer.drawQuad(texture, {vertex(0), vertex(3), vertex(4), vertex(7)});
+    renderer.drawQuad(texture, {vertex(7), vertex(4), vertex(5), vertex(6)});
+}
+
+/// Added light that falls on one place adds up, so particles that lie exactly on one another, as those born
+/// together from one point do, are drawn as one quad of their summed light: the same picture for a fraction
+/// of the fill.
+class LightStack {
+public:
+    LightStack(Renderer& renderer, Texture* texture, bool round)
+        : renderer_(renderer), texture_(texture), round_(round) {}
+    ~LightStack() { flush(); }
+
+    void add(const Affine& place, Color tint) {
+        const Color light = Pen{{}, tint, Blend::Additive}.vertexColor();
+        if (light.r == 0 && light.g == 0 && light.b == 0) return;
+        const auto fits = [&](int sum, std::uint8_t more) { return sum + more <= 255; };
+        if (count_ > 0 && std::memcmp(&place, &place_, sizeof(Affine)) == 0 && fits(r_, light.r) &&
+            fits(g_, light.g) && fits(b_, light.b)) {
+            r_ += light.r;
+            g_ += light.g;
+            b_ += light.b;
+            ++count_;
+            return;
+        }
+        flush();
+        place_ = place;
+        r_ = light.r;
+        g_ = light.g;
+        b_ = light.b;
+        count_ = 1;
+    }
+
+private:
+    void flush() {
+        if (count_ == 0) return;
+        const auto byte = [](int channel) { return static_cast<std::uint8_t>(channel); };
+        // Opaque in the tint and premultiplied already, so that the vertex gets the sum as it stands.
+        drawParticle(renderer_, {place_, {byte(r_), byte(g_), byte(b_), 255}, Blend::Additive}, texture_,
+                     round_);
+        count_ = 0;
+    }
+
+    Renderer& renderer_;
+    Texture* texture_;
+    bool round_;
+    Affine place_;
+    int r_ = 0;
+    int g_ = 0;
+    int b_ = 0;
+    int count_ = 0;
+};
+
+}  // namespace
+
 void ParticleSystem::draw(Renderer& renderer, const Pen& pen) {
     Texture* texture = config_.texture ? config_.texture.get() : softDot();
     const Affine fromBirthSpace =
         (config_.space == ParticleSpace::Free ? pen.transform : toParent()).inverse();
+    std::optional<LightStack> lights;
+    if (config_.blend == Blend::Additive) lights.emplace(renderer, texture, config_.round);
     looks_.resize(particles_.size());
     for (std::size_t i = 0; i < particles_.size(); ++i) {
         Particle& particle = particles_[i];
@@ -131,12 +218,15 @@ void ParticleSystem::draw(Renderer& renderer, const Pen& pen) {
         const float size = lerp(look.startSize, look.endSize, t);
         const Vec2 origin =
             config_.space == ParticleSpace::Grouped ? Vec2() : fromBirthSpace.apply(particle.birthplace);
-        const Affine place =
-            Affine::of(origin + look.offset, lerp(look.startSpin, look.endSpin, t), {size, size});
+        const Affine place = pen.transform * Affine::of(origin + look.offset,
+                                                        lerp(look.startSpin, look.endSpin, t), {size, size});
         const Color tint =
             lerp(look.startColor, look.endColor, t).toColor() * colors::kWhite.withAlpha(pen.tint.a);
-        renderer.drawRect({pen.transform * place, tint, config_.blend}, texture, {0, 0, 1, 1},
-                          {-0.5, -0.5, 1, 1});
+        if (lights) {
+            lights->add(place, tint);
+        } else {
+            drawParticle(renderer, {place, tint, config_.blend}, texture, config_.round);
+        }
     }
 }
 

@@ -1,12 +1,25 @@
 #include "engine/render/Renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+
+#include "engine/render/TextureCache.h"
 
 namespace engine {
 
-Renderer::Renderer(RenderDevice& device)
-    : device_(device), white_(make<Texture>(Image::filled(1, 1, colors::kWhite))) {}
+namespace {
+
+/// What a quad without a picture is filled from; opaque, so that an opaque colour is drawn without blending.
+Image whitePixel() {
+    Image white = Image::filled(1, 1, colors::kWhite);
+    white.opaque = true;
+    return white;
+}
+
+}  // namespace
+
+Renderer::Renderer(RenderDevice& device) : device_(device), white_(make<Texture>(whitePixel())) {}
 
 void Renderer::beginFrame(Rect viewport, Size design) {
     screen_ = Rect(design);
@@ -18,6 +31,7 @@ void Renderer::beginFrame(Rect viewport, Size design) {
     gathered_.design = design;
     gathered_.batches.clear();
     gathered_.vertices.clear();
+    gathered_.fill = {};
     batchStart_ = 0;
 }
 
@@ -58,7 +72,7 @@ bool Renderer::picturesReady() {
         Texture& texture = *batch.texture;
         if (texture.uploaded()) continue;
         if (!texture.decoded()) {
-            texture.decodeSoon();
+            textures().wantSoon(&texture);
             ready = false;
         } else if (budget.spent() || !texture.upload(device_, budget)) {
             ready = false;
@@ -75,6 +89,10 @@ bool Renderer::wanted() {
 
 void Renderer::submit() {
     keptBackSince_.reset();
+    // What the frame still lacks is decoded side by side while the first waits.
+    for (const Batch& batch : gathered_.batches) {
+        if (!batch.texture->decoded()) textures().wantSoon(batch.texture);
+    }
     device_.beginFrame(gathered_.viewport, gathered_.design);
     for (const Batch& batch : gathered_.batches) {
         BatchState state = batch.state;
@@ -100,7 +118,10 @@ void Renderer::drawRect(const Pen& pen, Texture* texture, const Rect& uv, const 
 }
 
 void Renderer::drawQuad(Texture* texture, const Quad& quad) {
-    if (!isVisible(quad)) return;
+    if (!isVisible(quad)) {
+        if (texture && texture->hasSource() && isNear(quad)) textures().wantSoon(texture);
+        return;
+    }
     if (!texture) texture = white_;
     const bool blended =
         !texture->opaque() || std::ranges::any_of(quad, [](auto& v) { return v.color.a < 255; });
@@ -111,10 +132,87 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad) {
         state_.blended = blended;
     }
     gathered_.vertices.insert(gathered_.vertices.end(), quad.begin(), quad.end());
+    countFill(quad, blended);
+}
+
+namespace {
+
+/// A convex shape of a few corners, in order around it.
+struct Outline {
+    // A quad cut by four edges has eight corners at most.
+    std::array<Vec2, 8> corners;
+    std::size_t count = 0;
+
+    /// Keeps what lies on the inner side of a line.
+    template <class Inside, class Crossing>
+    void cut(Inside inside, Crossing crossing) {
+        Outline kept;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i];
+            const Vec2 to = corners[(i + 1) % count];
+            if (inside(from)) kept.corners[kept.count++] = from;
+            if (inside(from) != inside(to)) kept.corners[kept.count++] = crossing(from, to);
+        }
+        *this = kept;
+    }
+
+    double area() const {
+        double twice = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i];
+            const Vec2 to = corners[(i + 1) % count];
+            twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+        }
+        return std::abs(twice) / 2;
+    }
+};
+
+/// The area of `quad` that lies inside `area`.
+double areaWithin(const Quad& quad, const Rect& area) {
+    Outline shape;
+    for (const Vertex& corner : quad) shape.corners[shape.count++] = corner.position;
+    if (std::ranges::all_of(
+            quad, [&](Vec2 p) { return area.contains(p); }, &Vertex::position))
+        return shape.area();
+    const auto atX = [](float x) {
+        return [x](Vec2 from, Vec2 to) {
+            return Vec2{x, from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x)};
+        };
+    };
+    const auto atY = [](float y) {
+        return [y](Vec2 from, Vec2 to) {
+            return Vec2{from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), y};
+        };
+    };
+    shape.cut([&](Vec2 p) { return p.x >= area.x; }, atX(area.x));
+    shape.cut([&](Vec2 p) { return p.x <= area.maxX(); }, atX(area.maxX()));
+    shape.cut([&](Vec2 p) { return p.y >= area.y; }, atY(area.y));
+    shape.cut([&](Vec2 p) { return p.y <= area.maxY(); }, atY(area.maxY()));
+    return shape.area();
+}
+
+}  // namespace
+
+void Renderer::countFill(const Quad& quad, bool blended) {
+    const double screens =
+        areaWithin(quad, visibleArea()) / (static_cast<double>(screen_.width) * screen_.height);
+    gathered_.fill.screens += screens;
+    // Marking a stencil writes no colour, so nothing is blended.
+    if (blended && state_.stencil == BatchState::Stencil::Test) gathered_.fill.blended += screens;
 }
 
 bool Renderer::isVisible(const Quad& quad) const {
+    return overlaps(quad, visibleArea());
+}
+
+bool Renderer::isNear(const Quad& quad) const {
+    // Half the part in view on every side: what a scroll or a swipe brings in within a moment.
     const Rect area = visibleArea();
+    return overlaps(quad,
+                    {area.x - area.width / 2, area.y - area.height / 2, area.width * 2, area.height * 2});
+}
+
+bool Renderer::overlaps(const Quad& quad, const Rect& area) {
     const auto anyCorner = [&](auto test) { return std::ranges::any_of(quad, test, &Vertex::position); };
     return anyCorner([&](Vec2 p) { return p.x > area.x; }) &&
            anyCorner([&](Vec2 p) { return p.x < area.maxX(); }) &&
@@ -157,6 +255,7 @@ void Renderer::flush() {
     const std::size_t count = gathered_.vertices.size() - batchStart_;
     if (count == 0) return;
     gathered_.batches.push_back({state_, batchTexture_, batchTexture_->revision(), batchStart_, count});
+    textures().noteDrawn(batchTexture_);
     batchStart_ = gathered_.vertices.size();
     ++drawCalls_;
 }

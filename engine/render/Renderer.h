@@ -29,6 +29,14 @@ struct Pen {
 
 using Quad = std::array<Vertex, 4>;
 
+/// How much of the screen a frame covers, counted in whole screens: what a GPU pays to fill it. A quad counts
+/// where it lies inside the area it may draw on, whatever its picture leaves clear.
+struct FrameFill {
+    double screens = 0;
+    /// Of those, what is blended with what lies below, which costs a read as well as a write.
+    double blended = 0;
+};
+
 /// Gathers quads into as few draw calls as their order allows, and drops those that nobody would see. A frame
 /// is gathered first and sent to the device only when asked, so that one that would look like the last one
 /// sent can be left out.
@@ -78,6 +86,8 @@ public:
     Rect visibleArea() const { return state_.scissor.value_or(screen_); }
     /// Of the frame being drawn, or the last one.
     int drawCalls() const { return drawCalls_; }
+    /// Of the last frame sent to the device.
+    FrameFill sentFill() const { return sent_.fill; }
 
 private:
     struct Batch {
@@ -95,11 +105,16 @@ private:
         Size design;
         std::vector<Batch> batches;
         std::vector<Vertex> vertices;
+        FrameFill fill;
 
         bool operator==(const Frame& other) const;
     };
 
     bool isVisible(const Quad& quad) const;
+    /// Whether it lies near enough to the part in view to be drawn soon.
+    bool isNear(const Quad& quad) const;
+    static bool overlaps(const Quad& quad, const Rect& area);
+    void countFill(const Quad& quad, bool blended);
     void setStencil(BatchState::Stencil mode, int depth);
     void flush();
 

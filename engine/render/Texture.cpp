@@ -46,8 +46,11 @@ private:
 
 Texture::Texture(Image image, Use use) : image_(std::move(image)), use_(use) {}
 
-Texture::Texture(const Image& measured, std::string encoded)
-    : image_{measured.width, measured.height}, encoded_(std::move(encoded)), use_(Use::Fixed) {}
+Texture::Texture(const Image& measured, std::string encoded, Source source)
+    : image_{measured.width, measured.height},
+      encoded_(std::move(encoded)),
+      source_(std::move(source)),
+      use_(Use::Fixed) {}
 
 Texture::~Texture() {
     if (device_) device_->destroyTexture(handle_);
@@ -62,7 +65,28 @@ void Texture::patch(int x, int y, const Image& piece) {
     ++revision_;
 }
 
+void Texture::recall() {
+    if (!std::exchange(forgotten_, false)) return;
+    encoded_ = source_();
+    // A source that no longer gives a picture shows nothing, as a damaged picture does.
+    if (encoded_.empty()) image_ = Image::filled(image_.width, image_.height);
+}
+
+bool Texture::forgetPixels() {
+    if (!source_ || use_ != Use::Fixed || forgotten_ || !decoded()) return false;
+    if (device_) device_->destroyTexture(handle_);
+    device_ = nullptr;
+    handle_ = 0;
+    sentRows_ = 0;
+    decoding_ = nullptr;
+    image_.pixels = std::vector<Color>();
+    forgotten_ = true;
+    shown_ = false;
+    return true;
+}
+
 void Texture::decodeSoon() {
+    recall();
     if (encoded_.empty()) return;
     decoding_ = std::make_shared<Decoding>();
     decoding_->encoded = std::exchange(encoded_, {});
@@ -70,10 +94,11 @@ void Texture::decodeSoon() {
 }
 
 bool Texture::decoded() const {
-    return encoded_.empty() && (!decoding_ || decoding_->finished);
+    return !forgotten_ && encoded_.empty() && (!decoding_ || decoding_->finished);
 }
 
 void Texture::prepare() {
+    recall();
     std::optional<Image> decoded;
     if (const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr)) {
         if (decoding->claimed.exchange(true)) {
@@ -121,6 +146,7 @@ bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {
 
 unsigned Texture::handle(RenderDevice& device) {
     prepare();
+    shown_ = true;
     if (!device_) {
         device_ = &device;
         handle_ = device.createTexture(image_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -16,10 +17,13 @@ class RenderDevice;
 class Texture : public RefCounted {
 public:
     enum class Use { Fixed, Patchable };
+    /// Reads the picture file again.
+    using Source = std::function<std::string()>;
 
     explicit Texture(Image image, Use use = Use::Fixed);
     /// A picture file that is decoded only when it is first shown, or prepared. `measured` holds its size.
-    Texture(const Image& measured, std::string encoded);
+    /// With a source, its pixels can be let go of and decoded again.
+    Texture(const Image& measured, std::string encoded, Source source = {});
     ~Texture() override;
 
     Size size() const { return {image_.width, image_.height}; }
@@ -53,12 +57,27 @@ public:
     /// Frees the pixels of a texture that will never be drawn.
     void dropPixels();
 
+    /// Lets go of the decoded pixels, and of the driver's copy, so that the picture is read from its source
+    /// and decoded again when it is next wanted. Only a picture file with a source can; says whether it did.
+    bool forgetPixels();
+    bool hasSource() const { return static_cast<bool>(source_); }
+    /// Whether its pixels are decoded, here or with the driver.
+    bool holdsPixels() const { return decoded() && (device_ || decoding_ || !image_.pixels.empty()); }
+    /// Whether a frame sent to the driver has drawn it since it was last decoded.
+    bool shown() const { return shown_; }
+
 private:
     struct Decoding;
+
+    /// The bytes of a picture whose pixels were let go of, read again.
+    void recall();
 
     Image image_;
     std::string encoded_;  // until it is decoded, or handed to `decoding_`
     std::shared_ptr<Decoding> decoding_;
+    Source source_;
+    bool forgotten_ = false;  // the pixels were let go of, and the source is read again when wanted
+    bool shown_ = false;
     Use use_;
     RenderDevice* device_ = nullptr;
     unsigned handle_ = 0;

@@ -20,25 +20,72 @@ Texture* TextureCache::add(const std::string& key, Image image) {
     return texture;
 }
 
-Texture* TextureCache::addEncoded(const std::string& key, std::string_view bytes) {
+Texture* TextureCache::addEncoded(const std::string& key, std::string_view bytes, Texture::Source source) {
     if (Texture* texture = find(key)) return texture;
     std::optional<Image> measured = Image::measure(bytes);
     if (!measured) return nullptr;
     if (!keepsPixels_) return add(key, std::move(*measured));
-    // What is loaded now is usually shown within a few frames: a screen or popup being built, or what an
-    // effect is about to show.
-    Texture* texture = textures_[key] = make<Texture>(*measured, std::string(bytes));
-    texture->decodeSoon();
-    return texture;
+    return textures_[key] = make<Texture>(*measured, std::string(bytes), std::move(source));
 }
 
 Texture* TextureCache::load(const std::string& path) {
     if (Texture* texture = find(path)) return texture;
-    return addEncoded(path, files().read(path));
+    return addEncoded(path, files().read(path), [path] { return files().read(path); });
 }
 
 void TextureCache::removeUnused() {
-    std::erase_if(textures_, [](const auto& entry) { return entry.second->holderCount() == 1; });
+    std::erase_if(textures_, [this](const auto& entry) {
+        Texture* texture = entry.second.get();
+        const auto wanted = wanted_.find(texture);
+        if (texture->holderCount() > (wanted != wanted_.end() ? 2 : 1)) return false;
+        if (wanted != wanted_.end()) wanted_.erase(wanted);
+        return true;
+    });
+}
+
+void TextureCache::wantSoon(Texture* texture) {
+    if (!texture->decoded()) texture->decodeSoon();
+    // Only a picture that can be decoded again may let go of its pixels.
+    if (!texture->hasSource()) return;
+    wanted_.insert_or_assign(texture, Wanted{texture, frame_});
+}
+
+void TextureCache::letGoOfUnwanted() {
+    // About a second of frames: long enough that a picture scrolled out and back in is not decoded anew.
+    constexpr unsigned kFramesKept = 60;
+    ++frame_;
+    std::erase_if(wanted_, [this](const auto& entry) {
+        const Wanted& wanted = entry.second;
+        if (frame_ - wanted.frame < kFramesKept) return false;
+        // A picture being decoded is let go of once that is over.
+        if (!wanted.texture->decoded()) return false;
+        forget(wanted.texture);
+        return true;
+    });
+}
+
+void TextureCache::letGoOfNeverShown() {
+    for (const auto& [key, texture] : textures_) {
+        if (texture->holdsPixels() && !texture->shown()) forget(texture);
+    }
+}
+
+void TextureCache::forget(Texture* texture) {
+    // One let go of before it was sent is sent once it is decoded again, if it is wanted then.
+    if (texture->forgetPixels())
+        std::erase_if(uploads_, [texture](const Ref<Texture>& waiting) { return waiting.get() == texture; });
+}
+
+std::size_t TextureCache::neverShownBytes() const {
+    std::size_t bytes = 0;
+    for (const auto& [key, texture] : textures_) {
+        if (texture->holdsPixels() && !texture->shown()) {
+            const Size size = texture->size();
+            bytes +=
+                static_cast<std::size_t>(size.width) * static_cast<std::size_t>(size.height) * sizeof(Color);
+        }
+    }
+    return bytes;
 }
 
 Ref<Texture> TextureCache::nextUpload() {

@@ -16,10 +16,10 @@ public:
     Texture* find(std::string_view key) const;
     /// A texture already under `key` stays, and is the answer.
     Texture* add(const std::string& key, Image image);
-    /// The same from the bytes of a picture file, which begin to be decoded on another thread at once and are
-    /// waited for, if need be, when the picture is first shown. A run that draws nothing only reads their
-    /// header.
-    Texture* addEncoded(const std::string& key, std::string_view bytes);
+    /// The same from the bytes of a picture file, which are decoded only when the picture is about to be
+    /// shown: drawn, near the part of the screen in view, or asked for ahead. A run that draws nothing only
+    /// reads their header. With a source, pixels that are not drawn soon are let go of (`letGoOfUnwanted`).
+    Texture* addEncoded(const std::string& key, std::string_view bytes, Texture::Source source = {});
     /// Loads a picture file, an asset or a full path, which is also its key, as `addEncoded` does.
     Texture* load(const std::string& path);
     /// Decodes on another thread and answers on the game thread, at once when the texture is already here.
@@ -29,16 +29,34 @@ public:
     /// Lets go of every texture that nothing else holds. Each is read again when it is next asked for.
     void removeUnused();
 
-    /// Has the texture sent to the driver in one of the next frames that are drawn, once its picture is
-    /// decoded, so that its first showing does not wait for that either. One a frame.
+    /// Has the texture decoded, and sent to the driver in one of the next frames that are drawn, so that its
+    /// first showing waits for neither. One a frame.
     void uploadSoon(Texture* texture) {
-        if (keepsPixels_) uploads_.emplace_back(texture);
+        if (!keepsPixels_) return;
+        texture->decodeSoon();
+        uploads_.emplace_back(texture);
     }
     /// A texture given to `uploadSoon` whose picture is ready, now taken from the list; or null.
     Ref<Texture> nextUpload();
 
     /// A run that draws nothing needs only the pictures' sizes.
     void setKeepsPixels(bool keeps) { keepsPixels_ = keeps; }
+
+    /// The texture is in a frame, or so near the part of the screen in view that it may soon be: it is
+    /// decoded now, and its pixels are kept while it is drawn or stays near.
+    void wantSoon(Texture* texture);
+    /// The texture is drawn in this frame.
+    void noteDrawn(Texture* texture) {
+        if (const auto found = wanted_.find(texture); found != wanted_.end()) found->second.frame = frame_;
+    }
+    /// Ends a frame: what was decoded so and has since been neither drawn nor near for a while lets go of its
+    /// pixels. What was decoded ahead on request (`prepare`, `decodeSoon`, `uploadSoon`) is kept.
+    void letGoOfUnwanted();
+    /// Lets go of the pixels of every picture decoded ahead that no frame has drawn: for when what they were
+    /// decoded for is over.
+    void letGoOfNeverShown();
+    /// The decoded pixels of cached pictures that no frame sent to the driver has drawn yet.
+    std::size_t neverShownBytes() const;
 
 private:
     struct Load {
@@ -47,10 +65,18 @@ private:
     };
 
     void finishLoad(const std::string& path, std::optional<Image> image);
+    void forget(Texture* texture);
 
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
     std::map<std::string, Load> loads_;
     std::vector<Ref<Texture>> uploads_;
+    struct Wanted {
+        Ref<Texture> texture;
+        unsigned frame;
+    };
+    /// Pictures decoded for being drawn or near, with the last frame that wanted them.
+    std::map<Texture*, Wanted> wanted_;
+    unsigned frame_ = 0;
     bool keepsPixels_ = true;
 };
 

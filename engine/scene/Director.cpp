@@ -29,7 +29,7 @@ Vec2 Director::toDesign(Vec2 pixel) const {
 }
 
 void Director::runScene(Node* scene) {
-    input_.touchCancelled();
+    input_.reset();
     if (Node* old = scene_) {
         old->onExit();
         old->cleanUp();
@@ -40,7 +40,7 @@ void Director::runScene(Node* scene) {
 }
 
 void Director::stopAnimation() {
-    input_.touchCancelled();
+    input_.reset();
     animating_ = false;
     skipsTime_ = true;
 }

@@ -12,7 +12,29 @@ void InputDispatcher::collect(Node* node, std::optional<Vec2> touched, std::vect
     for (; child != children.rend(); ++child) collect(*child, touched, receivers);
 }
 
+void InputDispatcher::setHeld(bool held) {
+    held_ = held;
+    if (held_) return;
+    // A handler may hold again only through the engine, never while these are handed on.
+    for (const auto& event : std::exchange(waiting_, {})) event();
+}
+
+bool InputDispatcher::waits(std::function<void()> event) {
+    if (!held_) return false;
+    waiting_.push_back(std::move(event));
+    return true;
+}
+
+void InputDispatcher::keyPressed(Key key) {
+    if (!waits([this, key] { keyPressed(key); })) sendKey(&InputHandlers::keyPressed, key);
+}
+
+void InputDispatcher::keyReleased(Key key) {
+    if (!waits([this, key] { keyReleased(key); })) sendKey(&InputHandlers::keyReleased, key);
+}
+
 void InputDispatcher::touchBegan(Vec2 location) {
+    if (waits([this, location] { touchBegan(location); })) return;
     touchCancelled();
     touch_ = {location, location, location};
     std::vector<Receiver> receivers;
@@ -26,16 +48,19 @@ void InputDispatcher::touchBegan(Vec2 location) {
 }
 
 void InputDispatcher::touchMoved(Vec2 location) {
+    if (waits([this, location] { touchMoved(location); })) return;
     moveTo(location);
     sendTouch(std::vector(followers_), &InputHandlers::touchMoved);
 }
 
 void InputDispatcher::touchEnded(Vec2 location) {
+    if (waits([this, location] { touchEnded(location); })) return;
     moveTo(location);
     sendTouch(std::exchange(followers_, {}), &InputHandlers::touchEnded);
 }
 
 void InputDispatcher::touchCancelled() {
+    if (waits([this] { touchCancelled(); })) return;
     sendTouch(std::exchange(followers_, {}), &InputHandlers::touchCancelled);
 }
 

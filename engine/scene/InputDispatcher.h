@@ -15,6 +15,16 @@ class InputDispatcher {
 public:
     void setScene(Node* scene) { scene_ = scene; }
 
+    /// While held, touches and keys wait, in the order they came, and act once it is let go: for while the
+    /// screen still shows an older picture than the scene, so that each acts on what the player saw.
+    void setHeld(bool held);
+    bool held() const { return held_; }
+    /// Cancels the touch in progress at once, and forgets what waits: for a scene that goes.
+    void reset() {
+        waiting_.clear();
+        sendTouch(std::exchange(followers_, {}), &InputHandlers::touchCancelled);
+    }
+
     void touchBegan(Vec2 location);
     void touchMoved(Vec2 location);
     void touchEnded(Vec2 location);
@@ -23,8 +33,8 @@ public:
     /// start.
     void addFollower(Node* node, Listener* listener) { followers_.push_back({node, listener}); }
 
-    void keyPressed(Key key) { sendKey(&InputHandlers::keyPressed, key); }
-    void keyReleased(Key key) { sendKey(&InputHandlers::keyReleased, key); }
+    void keyPressed(Key key);
+    void keyReleased(Key key);
 
 private:
     struct Receiver {
@@ -41,9 +51,14 @@ private:
     void sendTouch(const std::vector<Receiver>& receivers, TouchPhase phase) const;
     void sendKey(KeyPhase phase, Key key);
 
+    /// Whether the event is kept for later, being held.
+    bool waits(std::function<void()> event);
+
     Ref<Node> scene_;
     Touch touch_;
     std::vector<Receiver> followers_;
+    bool held_ = false;
+    std::vector<std::function<void()>> waiting_;
 };
 
 }  // namespace engine

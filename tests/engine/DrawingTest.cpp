@@ -4,6 +4,7 @@
 
 #include "engine/Stage.h"
 #include "engine/io/Files.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/DrawNode.h"
 #include "engine/scene/Layer.h"
@@ -158,6 +159,101 @@ TEST_F(DrawingTest, SpritesOfOneSheetShareADrawCallAndWhatIsOffScreenCostsNone) 
     }
     shoot();
     EXPECT_EQ(engine().renderer()->drawCalls(), 1);
+}
+
+TEST_F(DrawingTest, EachFrameSentCountsTheScreensItCoversAndOfThemWhatIsBlended) {
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        double screens;
+        double blended;
+    };
+    const Case cases[] = {
+        {"an opaque screen",
+         [&] {
+             scene()->add(block(kRed, kSize), {0, 0});
+         },
+         1, 0},
+        {"a veil over it",
+         [&] {
+             scene()->add(block(kRed, kSize), {0, 0});
+             scene()->add(block(kBlack.withAlpha(100), kSize), {0, 0});
+         },
+         2, 1},
+        {"only what is on screen",
+         [&] {
+             scene()->add(block(kRed, {40, 100}), {80, 0});
+         },
+         0.2, 0},
+        {"a square on its corner",
+         [&] {
+             auto* turned = scene()->add(make<Sprite>(quartersFrame(20)), {50, 50});
+             turned->setRotation(45);
+             turned->setOpacity(128);
+         },
+         0.04, 0.04},
+        {"a turned square cut by the edge, of a picture not known to be opaque",
+         [&] {
+             scene()->add(make<Sprite>(quartersFrame(20)), {0, 50})->setRotation(45);
+         },
+         0.02, 0.02},
+        // Its content counts whole, since the stencil is tested for each of its pixels.
+        {"a stencil's shape, which writes no colour",
+         [&] {
+             scene()->add(make<ClippingNode>(block(kWhite, {50, 50})), {0, 0})->addChild(block(kBlue, kSize));
+         },
+         1.5, 0},
+    };
+    for (const Case& each : cases) {
+        scene()->removeAllChildren();
+        each.build();
+        shoot();
+        const FrameFill fill = engine().renderer()->sentFill();
+        EXPECT_NEAR(fill.screens, each.screens, 1e-4) << each.name;
+        EXPECT_NEAR(fill.blended, each.blended, 1e-4) << each.name;
+    }
+}
+
+TEST_F(DrawingTest, APictureIsDecodedWhenAboutToBeShownAndLetGoOnceNoLongerNear) {
+    ASSERT_TRUE(quarters(40).savePng(files().fullPath("far.png")));
+    Texture* texture = textures().load("far.png");
+    auto* sprite = scene()->add(make<Sprite>(texture), {50, 400});
+    const auto decodedWithin5Seconds = [&] {
+        for (int waited = 0; waited < 5000 && !texture->holdsPixels(); ++waited) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            shoot();
+        }
+        return texture->holdsPixels();
+    };
+    for (int frame = 0; frame < 20; ++frame) {
+        shoot();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(texture->holdsPixels()) << "loaded and far from the screen";
+
+    // Just past the edge: a scroll away.
+    sprite->setY(130);
+    EXPECT_TRUE(decodedWithin5Seconds());
+    EXPECT_FALSE(texture->shown());
+    EXPECT_EQ(textures().neverShownBytes(), 40U * 40 * sizeof(Color));
+
+    sprite->setY(50);
+    shoot();
+    EXPECT_TRUE(texture->shown());
+    EXPECT_EQ(textures().neverShownBytes(), 0U);
+    EXPECT_EQ(pixel(40, 60), kRed);
+
+    // Off screen but near, it stays; far for a second, it lets go, and comes back when it returns.
+    sprite->setY(-30);
+    for (int frame = 0; frame < 120; ++frame) shoot();
+    EXPECT_TRUE(texture->holdsPixels());
+    sprite->setY(-400);
+    for (int frame = 0; frame < 70; ++frame) shoot();
+    EXPECT_FALSE(texture->holdsPixels());
+    sprite->setY(50);
+    shoot();
+    EXPECT_EQ(pixel(40, 60), kRed);
+    EXPECT_EQ(pixel(60, 40), kYellow);
 }
 
 TEST_F(DrawingTest, TheDesignSpaceIsStretchedOverTheViewportAndTouchesFollow) {

@@ -44,6 +44,21 @@ protected:
         return drawn;
     }
 
+    /// A picture file that nobody has begun to decode: the first frame that shows it would have to.
+    static Ref<Texture> fileTexture(const char* name, Color color) {
+        Image::filled(30, 30, color).savePng(files().fullPath(name));
+        const std::string bytes = files().read(name);
+        return make<Texture>(*Image::measure(bytes), bytes);
+    }
+    /// Steps until a frame is drawn, at most five seconds of real time.
+    bool presentsWithin5Seconds() {
+        for (int waited = 0; waited < 5000; ++waited) {
+            if (presents()) return true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
     Ref<Texture> picture = make<Texture>(Image::filled(8, 8, colors::kWhite), Texture::Use::Patchable);
     Sprite* sprite = scene()->add(make<Sprite>(picture), {70, 30});
     Label* label = make<Label>("still", kFont, 12);
@@ -155,22 +170,13 @@ TEST_F(FramesTest, APoseAndAPictureThatArrivesEachDrawAFrame) {
 
 TEST_F(FramesTest, AFrameIsKeptBackWhileAPictureItShowsIsDecodedAndTheLastStaysUp) {
     engine().setKeepsFramesBack(true);
-    const auto fileTexture = [](const char* name, Color color) {
-        Image::filled(30, 30, color).savePng(files().fullPath(name));
-        const std::string bytes = files().read(name);
-        // Nobody has begun to decode it: the first frame that shows it would have to.
-        return make<Texture>(*Image::measure(bytes), bytes);
-    };
     const auto shown = [&] { return engine().device()->readPixels().at(50, 50); };
     const Color before = shown();
     auto* late = scene()->add(make<Sprite>(fileTexture("green.png", colors::kGreen)), {50, 50});
     EXPECT_FALSE(presents());
     EXPECT_TRUE(engine().keepsFrameBack());
     EXPECT_EQ(shown(), before);
-    int keptBack = 1;
-    for (; keptBack < 5000 && !presents(); ++keptBack)
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    EXPECT_LT(keptBack, 5000);
+    EXPECT_TRUE(presentsWithin5Seconds());
     EXPECT_FALSE(engine().keepsFrameBack());
     EXPECT_EQ(shown(), colors::kGreen);
 
@@ -181,6 +187,37 @@ TEST_F(FramesTest, AFrameIsKeptBackWhileAPictureItShowsIsDecodedAndTheLastStaysU
     late->setTexture(green);
     EXPECT_FALSE(presents());
     EXPECT_FALSE(engine().keepsFrameBack());
+}
+
+TEST_F(FramesTest, TouchesAndKeysWaitWhileAFrameIsKeptBackAndThenActInTurn) {
+    engine().setKeepsFramesBack(true);
+    std::string heard;
+    const auto listening = [&](Node* node, char name) {
+        node->listen(
+            {.touchBegan = [&heard, name](const Touch&) { return !(heard += name).empty(); },
+             .touchEnded = [&heard, name](const Touch&) { heard += static_cast<char>(std::toupper(name)); },
+             .swallowsTouches = true,
+             .keyReleased = [&heard, name](Key) { heard += '#'; }});
+    };
+    listening(scene()->add(make<Node>(), {0, 0}), 'a');
+    // A finger goes down on what is shown, and a cover that swallows touches comes up with a new picture.
+    director().input().touchBegan({50, 50});
+    auto* cover = scene()->add(make<Sprite>(fileTexture("cover.png", colors::kGreen)), {50, 50}, 1);
+    listening(cover, 'b');
+    EXPECT_FALSE(presents());
+    ASSERT_TRUE(engine().keepsFrameBack());
+    director().input().touchEnded({50, 50});
+    director().input().keyReleased(Key::Back);
+    director().input().touchBegan({50, 50});
+    director().input().touchEnded({50, 50});
+    step(3);
+    EXPECT_EQ(heard, "a") << "nothing acts on a picture not shown yet";
+    EXPECT_TRUE(presentsWithin5Seconds());
+    EXPECT_EQ(heard, "aA##bB") << "once it is up, each acts in the order it came";
+
+    // With the picture up, a touch acts at once.
+    director().input().touchBegan({50, 50});
+    EXPECT_EQ(heard, "aA##bBb");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/Stage.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -56,6 +57,31 @@ TEST_F(ParticlesTest, EachPresetGlowsInOneBatchWithinItsCapacity) {
         EXPECT_EQ(engine().renderer()->drawCalls(), 1);
         EXPECT_LE(static_cast<int>(emitter->particleCount()), preset().capacity);
     }
+}
+
+TEST_F(ParticlesTest, LightsBornTogetherInOnePlaceDrawAsOneOfTheirSummedLight) {
+    constexpr ColorF kDim{0.04F, 0.02F, 0.08F, 1};
+    constexpr int kTogether = 10;
+    ParticleConfig config = oneSquare();
+    config.capacity = kTogether;
+    config.emissionRate = 1e5F;
+    config.startSize = {20};
+    config.startColor = config.endColor = {kDim};
+    config.blend = Blend::Additive;
+    scene()->add(make<ParticleSystem>(config), {50, 50});
+    step();
+    shoot();
+    EXPECT_EQ(pixel(50, 50), (Color{100, 50, 200, 255})) << "ten times the light of one";
+    EXPECT_NEAR(engine().renderer()->sentFill().screens, 0.04, 1e-4) << "the fill of one";
+
+    // Lights of more than a full channel together are split where they would overflow.
+    scene()->removeAllChildren();
+    config.capacity = 2 * kTogether;
+    scene()->add(make<ParticleSystem>(config), {50, 50});
+    step();
+    shoot();
+    EXPECT_EQ(pixel(50, 50), (Color{200, 100, 255, 255}));
+    EXPECT_NEAR(engine().renderer()->sentFill().screens, 0.08, 1e-4);
 }
 
 TEST_F(ParticlesTest, APropertyListIsReadAndAnythingElseRefused) {

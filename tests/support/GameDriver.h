@@ -107,7 +107,8 @@ public:
     void moveClock(std::int64_t seconds);
     void setDate(int year, int month, int day, int hour = 12, int minute = 0, int second = 0);
 
-    // Input (GameDriverInput.cpp), in the design space. Each is followed by a frame.
+    // Input (GameDriverInput.cpp), in the design space. Each is followed by a frame. A player touches what
+    // is shown, so while a frame is kept back for its pictures each first waits for it to be drawn.
 
     void press(engine::Vec2 point);
     void moveTo(engine::Vec2 point);
@@ -178,6 +179,8 @@ public:
     void saveScreenshot(const std::string& pngPath);
 
 private:
+    void awaitShownFrame();
+
     void openWindow();
     void shutDown();
     void stepBy(float seconds);

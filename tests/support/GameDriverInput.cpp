@@ -18,17 +18,24 @@ const MenuItem* buttonAround(const Node* node) {
 
 }  // namespace
 
+void GameDriver::awaitShownFrame() {
+    if (director().input().held()) waitForThreads([] { return !director().input().held(); });
+}
+
 void GameDriver::press(Vec2 point) {
+    awaitShownFrame();
     director().input().touchBegan(point);
     step();
 }
 
 void GameDriver::moveTo(Vec2 point) {
+    awaitShownFrame();
     director().input().touchMoved(point);
     step();
 }
 
 void GameDriver::release(Vec2 point) {
+    awaitShownFrame();
     director().input().touchEnded(point);
     step();
 }
@@ -45,6 +52,7 @@ void GameDriver::drag(Vec2 from, Vec2 to, int frames) {
 }
 
 void GameDriver::pressKey(Key key) {
+    awaitShownFrame();
     director().input().keyPressed(key);
     director().input().keyReleased(key);
     step();

@@ -29,6 +29,8 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/render/GlWindow.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "support/BattleBot.h"
 #include "support/TempFolder.h"
@@ -60,6 +62,26 @@ double percentile(Samples samples, std::size_t percent) {
 void drawAndWait(GameDriver& game) {
     game.draw();
     game.runningEngine().device()->finish();
+}
+
+/// The most that any frame sent to the driver has covered, in screens, and of that what was blended.
+struct MostFill {
+    double screens = 0;
+    double blended = 0;
+
+    void take(GameDriver& game) {
+        const FrameFill fill = game.runningEngine().renderer()->sentFill();
+        screens = std::max(screens, fill.screens);
+        blended = std::max(blended, fill.blended);
+    }
+    void take(const MostFill& other) {
+        screens = std::max(screens, other.screens);
+        blended = std::max(blended, other.blended);
+    }
+};
+
+double megabytes(std::size_t bytes) {
+    return static_cast<double>(bytes) / (1 << 20);
 }
 
 double residentMegabytes() {
@@ -149,7 +171,7 @@ void measureFloor(Samples& frames) {
 }
 
 /// Only the frames in which the board is at work count.
-void measureBusyBattle(Report& report) {
+void measureBusyBattle(Report& report, MostFill& fill) {
     constexpr std::array<std::string_view, 3> kBoards = {
         "0l.....0b ....... ..1l.1b.. ...*... ....... .0b...0l. 1.....1",
         "....... .1l...1b. ....... *..0l..* ....00b. ....... ...1l...",
@@ -179,6 +201,7 @@ void measureBusyBattle(Report& report) {
             updates.push_back(millisecondsOf([&] { game.step(); }));
             frames.push_back(updates.back() + millisecondsOf([&] { drawAndWait(game); }));
             drawCalls.push_back(game.runningEngine().renderer()->drawCalls());
+            fill.take(game);
         }
         bot.awaitTurn();
     }
@@ -231,8 +254,9 @@ void measureFirstVisits(Report& report) {
 
 /// Each frame of the tour is drawn as the window would draw it, so that the slowest can be found. Before a
 /// picture is taken the game goes on, as the window would, until no frame is kept back for its pictures, so
-/// that the work of showing them falls in frames that count.
-void measureTour(Report& report) {
+/// that the work of showing them falls in frames that count. What the pictures never shown come to is taken
+/// at each sight, once its frame is up.
+void measureTour(Report& report, MostFill& fill) {
     GameDriver game;
     game.setup.draws = true;
     Samples frames;
@@ -240,15 +264,39 @@ void measureTour(Report& report) {
         Engine& engine = game.runningEngine();
         engine.setKeepsFramesBack(true);
         frames.push_back(stepMs + millisecondsOf([&] {
-                             if (engine.drawIfWanted()) engine.device()->finish();
+                             if (engine.drawIfWanted()) {
+                                 engine.device()->finish();
+                                 fill.take(game);
+                             }
                          }));
     };
-    takeTour(game, [&](const std::string&) {
+    // At the sight where the most memory is in use, and the most at any sight.
+    double mostResident = 0;
+    std::size_t neverShownAtPeak = 0;
+    std::size_t neverShownMost = 0;
+    std::string peakSight;
+    std::string mostSight;
+    takeTour(game, [&](const std::string& name) {
         game.waitForThreads([&] { return !game.runningEngine().keepsFrameBack(); });
         drawAndWait(game);
+        fill.take(game);
+        const std::size_t neverShown = textures().neverShownBytes();
+        if (const double resident = residentMegabytes(); resident > mostResident) {
+            mostResident = resident;
+            neverShownAtPeak = neverShown;
+            peakSight = name;
+        }
+        if (neverShown > neverShownMost || mostSight.empty()) {
+            neverShownMost = neverShown;
+            mostSight = name;
+        }
     });
     report.add("tour_peak_mb", peakMegabytes());
     report.add("tour_frame_ms_max", percentile(frames, 100));
+    report.add("never_shown_mb", megabytes(neverShownAtPeak));
+    report.add("never_shown_mb_most", megabytes(neverShownMost));
+    report.addNote("tour_peak_sight", "\"" + peakSight + "\"");
+    report.addNote("never_shown_most_sight", "\"" + mostSight + "\"");
 }
 
 double processCpuSeconds() {
@@ -521,14 +569,16 @@ void judge(Report& report) {
     report.target("update_p99_x_floor", ratio(report, "update_ms_p99", "floor_ms"), "at_most", 1.0 / 3);
     report.target("slowest_frame_battle_x_floor", ratio(report, "frame_ms_max", "floor_ms"), "at_most", 3);
     report.target("slowest_frame_tour_x_floor", ratio(report, "tour_frame_ms_max", "floor_ms"), "at_most", 3);
-    constexpr double kStillShare = 0.02;
-    for (const char* still : {"idle_menu_cpu", "idle_map_cpu", "idle_battle_cpu"})
-        report.target(still, report.find(still), "at_most", kStillShare);
+    // The idle map and the battle awaiting a move are figures alone: drawn by the processor, what they keep
+    // moving costs more than a phone's GPU would.
+    report.target("idle_menu_cpu", report.find("idle_menu_cpu"), "at_most", 0.02);
+    report.target("fill_blended_max", report.find("fill_blended_max"), "at_most", 4);
+    report.target("never_shown_mb", report.find("never_shown_mb"), "at_most", 4);
     report.target("draw_calls_median", report.find("draw_calls_median"), "at_most", 80);
     report.target("start_x_bare", ratio(report, "start_ms", "bare_start_ms"), "at_most", 1.4);
     report.target("screen_build_x_floor", ratio(report, "screen_build_ms_max", "floor_ms"), "at_most", 30);
     report.target("tour_peak_over_bare_mb", difference(report, "tour_peak_mb", "bare_peak_mb"), "at_most",
-                  130);
+                  60);
     report.target("battle_200_over_20_mb", difference(report, "battle_200_mb", "battle_20_mb"), "at_most",
                   kFlatMegabytes);
     report.target("times_real_time", report.find("times_real_time"), "at_least", 200);
@@ -543,8 +593,10 @@ int runBench(const BenchOptions& options) {
         return options.only.empty() || std::ranges::find(options.only, part) != options.only.end();
     };
     Report report;
+    MostFill tourFill;
+    MostFill battleFill;
     // The peak is the process's, so it is read before anything else has had its turn.
-    if (wanted("tour")) measureTour(report);
+    if (wanted("tour")) measureTour(report, tourFill);
     if (wanted("start")) measureStarts(report);
     // The floor is taken between the timings that are held against it, so that a change in the machine's
     // load during the run weighs on both alike.
@@ -552,7 +604,7 @@ int runBench(const BenchOptions& options) {
     measureFloor(floor);
     if (wanted("screens")) measureFirstVisits(report);
     measureFloor(floor);
-    if (wanted("battle")) measureBusyBattle(report);
+    if (wanted("battle")) measureBusyBattle(report, battleFill);
     measureFloor(floor);
     if (wanted("still")) {
         measureStillScreens(report);
@@ -560,6 +612,14 @@ int runBench(const BenchOptions& options) {
     }
     measureFloor(floor);
     report.add("floor_ms", percentile(floor, 50));
+    if (wanted("tour") || wanted("battle")) {
+        MostFill fill = tourFill;
+        fill.take(battleFill);
+        report.add("fill_screens_max", fill.screens);
+        report.add("fill_blended_max", fill.blended);
+        if (wanted("tour")) report.add("fill_blended_max_tour", tourFill.blended);
+        if (wanted("battle")) report.add("fill_blended_max_battle", battleFill.blended);
+    }
     if (wanted("battles")) measureManyBattles(report);
     judge(report);
     report.print();
