@@ -334,8 +334,8 @@ std::unique_ptr<Store> Store::open(const std::string& folder, std::string& error
     if (!loadOrRecover(saves, *file, mend, values, mends, clean, newer, why)) {
         if (newer) {
             error = format(
-                "the saved game %s comes from a later version of Corvatide (%s), so this one leaves "
-                "it as it is: play it with that version",
+                "the saved game %s comes from a later version of Corvatide (%s); this version cannot "
+                "play it, and leaves every file as it is",
                 saves.fullPath(kFileName).c_str(), why.c_str());
         } else {
             error = format("cannot open the saved game %s: %s", saves.fullPath(kFileName).c_str(),
