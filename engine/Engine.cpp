@@ -2,6 +2,10 @@
 
 #include <random>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "engine/Application.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/GameThread.h"
@@ -12,8 +16,22 @@
 #include "engine/scene/Director.h"
 
 namespace engine {
+namespace {
+
+/// Decoded pictures are large and short-lived, and are let go of on another thread than the one that made
+/// them. Given a memory map each, they go back to the system as soon as they are freed, rather than staying
+/// in the allocator's pools; by default the C library raises that bar each time one is freed.
+void returnLargeBlocksAtOnce() {
+#if defined(__GLIBC__)
+    constexpr int kLargeBytes = 128 * 1024;
+    mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+#endif
+}
+
+}  // namespace
 
 std::unique_ptr<Engine> Engine::start(EngineSetup setup, std::string& error) {
+    returnLargeBlocksAtOnce();
     if (const Application* application = Application::current(); application && !setup.services.saveMend) {
         setup.services.saveMend = [application](Store::Values& values) {
             return application->mendSave(values);

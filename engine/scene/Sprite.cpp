@@ -34,6 +34,24 @@ void Sprite::setFrame(SpriteFrame frame) {
 
 void Sprite::draw(Renderer& renderer, const Pen& pen) {
     const Size box = size();
+    if (!hole_.empty() && !flippedX_ && frame_.texture && box.width > 0 && box.height > 0) {
+        const Rect uv = frame_.uv();
+        const Pen drawn{pen.transform, pen.tint, blend_};
+        // The bands below, above, left and right of the hole.
+        const Rect bands[] = {{0, 0, box.width, hole_.y},
+                              {0, hole_.maxY(), box.width, box.height - hole_.maxY()},
+                              {0, hole_.y, hole_.x, hole_.height},
+                              {hole_.maxX(), hole_.y, box.width - hole_.maxX(), hole_.height}};
+        for (const Rect& band : bands) {
+            if (band.empty()) continue;
+            renderer.drawRect(
+                drawn, frame_.texture,
+                {uv.x + uv.width * band.x / box.width, uv.y + uv.height * (1 - band.maxY() / box.height),
+                 uv.width * band.width / box.width, uv.height * band.height / box.height},
+                band);
+        }
+        return;
+    }
     renderer.drawFrame({pen.transform, pen.tint, blend_}, frame_,
                        flippedX_ ? Rect(box.width, 0, -box.width, box.height) : Rect(box));
 }

@@ -20,12 +20,16 @@ public:
     void setFlippedX(bool flipped) { flippedX_ = flipped; }
     bool flippedX() const { return flippedX_; }
     void setBlend(Blend blend) { blend_ = blend; }
+    /// A part of the box, from its lower-left corner, where the picture shows nothing, as inside a ring: it
+    /// is left out of the drawing, which then costs the GPU only what shows.
+    void setHollow(Rect hole) { hole_ = hole; }
 
 protected:
     void draw(Renderer& renderer, const Pen& pen) override;
 
 private:
     SpriteFrame frame_;
+    Rect hole_;
     bool flippedX_ = false;
     Blend blend_ = Blend::Normal;
 };

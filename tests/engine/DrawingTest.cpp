@@ -214,6 +214,32 @@ TEST_F(DrawingTest, EachFrameSentCountsTheScreensItCoversAndOfThemWhatIsBlended)
     }
 }
 
+TEST_F(DrawingTest, AHollowSpriteLooksAsTheWholeOneForTheFillOfItsRim) {
+    // A frame of quarters around a clear middle, drawn larger than it is.
+    Image ring = quarters(20);
+    for (int y = 5; y < 15; ++y) std::fill_n(&ring.at(5, y), 10, Color{0, 0, 0, 0});
+    const auto drawn = [&](bool hollow) {
+        scene()->removeAllChildren();
+        auto* sprite = scene()->add(make<Sprite>(make<Texture>(ring)), {50, 50});
+        sprite->setScale(4);
+        // A texel inside the clear middle, which filtering reaches no further than.
+        if (hollow) sprite->setHollow({6, 6, 8, 8});
+        const Image shot = shoot();
+        return std::pair{shot.pixels, engine().renderer()->sentFill().screens};
+    };
+    const auto [whole, wholeFill] = drawn(false);
+    const auto [hollow, hollowFill] = drawn(true);
+    ASSERT_EQ(whole.size(), hollow.size());
+    int most = 0;
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        for (const auto channel : {&Color::r, &Color::g, &Color::b})
+            most = std::max(most, std::abs(whole[i].*channel - hollow[i].*channel));
+    }
+    EXPECT_LE(most, 1) << "filtering may round a level either way where the bands meet";
+    EXPECT_NEAR(wholeFill, 0.64, 1e-4);
+    EXPECT_NEAR(hollowFill, 0.64 - 0.1024, 1e-4);
+}
+
 TEST_F(DrawingTest, APictureIsDecodedWhenAboutToBeShownAndLetGoOnceNoLongerNear) {
     ASSERT_TRUE(quarters(40).savePng(files().fullPath("far.png")));
     Texture* texture = textures().load("far.png");

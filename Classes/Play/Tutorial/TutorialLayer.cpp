@@ -40,8 +40,14 @@ void TutorialLayer::initTutorial() {
 void TutorialLayer::addRings() {
     rings_ = add(Util::reScaleSprite(make<Node>()), {}, kPointerZ);
     rings_->setVisible(false);
-    innerRing_ = rings_->add(ui::picture(Pic::PointerRing1), {}, kInnerRingZ);
-    outerRing_ = rings_->add(ui::picture(Pic::PointerRing2), {});
+    // Each ring's middle shows nothing; while a ring closes in from far larger, that middle covers most of
+    // the screen.
+    Sprite* inner = rings_->add(ui::picture(Pic::PointerRing1), {}, kInnerRingZ);
+    inner->setHollow({36, 36, 58, 58});
+    Sprite* outer = rings_->add(ui::picture(Pic::PointerRing2), {});
+    outer->setHollow({33, 33, 64, 64});
+    innerRing_ = inner;
+    outerRing_ = outer;
     outerRing_->setRotation(30);
 }
 
