@@ -12,7 +12,6 @@
 #include "Play/Tutorial/TutorialManager.h"
 #include "Screen/HeroScreen.h"
 #include "Socket/WaitScreen.h"
-#include "engine/render/TextureCache.h"
 
 using namespace engine;
 
@@ -28,8 +27,6 @@ void offerMana() {
 }  // namespace
 
 void PlayScreen::showResult(Outcome outcome) {
-    // Strikes and effects that the battle never came to show need their pictures no more.
-    textures().letGoOfNeverShown();
     BaseDialog* popup = outcome == Outcome::Win ? winPopup() : lossPopup();
     popup->show();
     if (!tutorial_) {

@@ -13,6 +13,7 @@
 #include "Play/Hud/TopPanel.h"
 #include "Play/PlayScreen.h"
 #include "engine/actions/Actions.h"
+#include "engine/render/TextureCache.h"
 
 using namespace engine;
 using namespace board;
@@ -164,6 +165,8 @@ void PlayScreen::endBattle(Outcome outcome, float shrinkSeconds) {
     state_ = won ? BattleState::Won : BattleState::Lost;
     aniStep_ = AniStep::Start;
     dropPendingStrikes();
+    // Strikes and effects that the battle never came to show need their pictures no more.
+    textures().letGoOfNeverShown();
     clearSelection();
     removeHint();
     if (won) {

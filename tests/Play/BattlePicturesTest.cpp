@@ -1,0 +1,36 @@
+// What a battle's pictures cost in memory: nothing is kept that no frame of it draws.
+
+#include "engine/Engine.h"
+#include "engine/render/TextureCache.h"
+#include "support/BattleBot.h"
+#include "support/GameTest.h"
+
+using namespace engine;
+
+namespace {
+
+class BattlePicturesTest : public GameTest {
+protected:
+    BattlePicturesTest() { game.setup.draws = true; }
+
+    /// Steps, drawing every frame, until the board awaits the player's move.
+    void playUntilItsTurn(BattleBot& bot) {
+        game.afterStep = [this](double) { game.runningEngine().draw(); };
+        bot.awaitTurn();
+    }
+};
+
+TEST_F(BattlePicturesTest, EffectsAreDecodedBeforeTheFirstMoveAndThoseNeverShownLetGoAtTheEnd) {
+    game.start();
+    BattleBot bot(game);
+    bot.enter(0);
+    playUntilItsTurn(bot);
+    // The strikes and effects wait, decoded, for the moves that would show them.
+    EXPECT_GT(textures().neverShownBytes(), 0U);
+
+    game.app().rival().hp = 1;
+    bot.playToTheEnd();
+    EXPECT_EQ(textures().neverShownBytes(), 0U);
+}
+
+}  // namespace
