@@ -155,6 +155,19 @@ TEST_F(BattleTest, ATargetFillsOnlyWithThePiecesThatSpecialsReleaseAsTheyGoOff) 
     }
 }
 
+TEST_F(BattleTest, TheBossOfALandsLastLevelIsDressedForIt) {
+    const auto crowned = [](const BaseHero* fighter) {
+        return std::ranges::any_of(fighter->data()->bones,
+                                   [](const auto& bone) { return bone.name == "crown"; });
+    };
+    for (const auto& [level, dressed] : {std::pair{8, false}, {9, true}, {10, false}, {69, true}}) {
+        enter(level);
+        EXPECT_EQ(crowned(battle().rivalFighter()), dressed) << "level " << level + 1;
+        EXPECT_FALSE(crowned(battle().playerFighter()));
+        game.restart();
+    }
+}
+
 TEST_F(BattleTest, ABlastThatReachesTwoColourBombsRunsBothChains) {
     enter();
     rival().hp = 1e6;
