@@ -108,10 +108,9 @@ void TutorialLayer::anibutton(Vec2 point, float scale) {
         node->setVisible(true);
         node->setPosition(point);
     }
-    // Near an edge both rings draw in together, so that neither is cut by it.
+    // Near a side of the screen both rings draw in together, so that neither is cut by it.
     constexpr float kOuterGap = 0.2F;
-    const float room =
-        std::min({point.x, kDesignSize.width - point.x, point.y, kDesignSize.height - point.y});
+    const float room = std::min(point.x, kDesignSize.width - point.x);
     const float outerRadius = outerRing_->width() / 2 * rings_->scale().x;
     const float outer = std::min(scale + kOuterGap, room / outerRadius);
     closeIn(innerRing_, outer * scale / (scale + kOuterGap), 180);
