@@ -21,6 +21,10 @@ GameManager* GameManager::Instance() {
     return &engine::perRun<GameManager>();
 }
 
+GameManager::GameManager() : GameManager(store()) {}
+
+GameManager::GameManager(engine::Store& store) : store_(store) {}
+
 void GameManager::loadDataGame(PlayerModel* player) {
     freeData();
     player_ = player;
@@ -91,6 +95,17 @@ void GameManager::grant(const Item4Play& reward) {
     } else {
         wallet_.credit(reward);
     }
+}
+
+void GameManager::takeServerHoldings(const ServerHoldings& kept) {
+    if (getGem() == 0) addGem(kept.gems);
+    if (getGold() == 0) addGold(kept.gold);
+    if (getWin() == 0) addWin(std::max(kept.wins, 0));
+    if (getLose() == 0) addLose(std::max(kept.losses, 0));
+}
+
+void GameManager::topUpGold(int amount) {
+    if (getGold() < amount) addGold(amount - getGold());
 }
 
 UpgradeResult GameManager::unlockHeroBuyGold(int hero) {

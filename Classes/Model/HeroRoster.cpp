@@ -107,3 +107,16 @@ FighterStats HeroRoster::stats(int hero) {
     // A download may have changed the number of steps since the level and rank were last looked up.
     return record(hero).statsAt(level(hero), rank(hero));
 }
+
+int HeroRoster::videosToUnlock() const {
+    return store().getInt(keys::kVideosToUnlockHero, kVideosToUnlock);
+}
+
+bool HeroRoster::countVideo() {
+    const int needed = videosToUnlock();
+    if (needed <= 0) return false;
+    store().setInt(keys::kVideosToUnlockHero, needed - 1);
+    if (needed > 1) return false;
+    unlockFree(kVideoHero);
+    return true;
+}

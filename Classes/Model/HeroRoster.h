@@ -21,6 +21,10 @@ struct Card {
 /// range means the nearest hero.
 class HeroRoster {
 public:
+    /// The hero that rewarded videos unlock, and how many it takes.
+    static constexpr int kVideoHero = 1;
+    static constexpr int kVideosToUnlock = 20;
+
     /// The records belong to the catalogue and must outlive the roster.
     explicit HeroRoster(std::array<Hero, kHeroCount>& records) : records_(records) {}
 
@@ -46,6 +50,9 @@ public:
     UpgradeResult unlockFree(int hero);
     UpgradeResult raiseLevel(int hero, const std::string& currencyKey, int price);
     UpgradeResult raiseRank(int hero);
+    int videosToUnlock() const;
+    /// Counts a watched video toward `kVideoHero`, and answers whether it was the last and unlocked the hero.
+    bool countVideo();
     /// These two ignore arguments out of range, and the first never lowers a level.
     void setLevel(int hero, int level);
     void setRank(int hero, int rank);

@@ -77,7 +77,7 @@ void PlayScreen::leaveWaitingRoom() {
 /// Starts the battle again, or leaves it when the mana is short.
 bool PlayScreen::payForReplay() {
     if (!isOver()) return true;
-    const bool paid = GameManager::Instance()->addMana(-kManaPerBattle);
+    const bool paid = GameManager::Instance()->payForBattle();
     paid ? rePlay() : finish();
     return paid;
 }
