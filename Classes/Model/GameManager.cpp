@@ -1,6 +1,7 @@
 #include "Model/GameManager.h"
 
 #include "Model/Counters.h"
+#include "Model/MissionManager.h"
 #include "Model/PlayerModel.h"
 #include "Model/StoreKeys.h"
 #include "ParserData/ParserJson.h"
@@ -38,7 +39,7 @@ void GameManager::loadDataGame(PlayerModel* player) {
 }
 
 std::string GameManager::opponentsAddress() {
-    std::string url = store().getString(keys::kOpponentsUrl);
+    std::string url = Instance()->store_.getString(keys::kOpponentsUrl);
     if (url.size() < kShortestUrl) url.clear();
     return url;
 }
@@ -50,9 +51,7 @@ void GameManager::readBuiltInOpponents() {
 void GameManager::loadProfile() {
     tuning = Tuning::load();
     heroes_.load();
-    botUsers_.index = store().getInt(keys::kBotUserIndex, -1);
-    // Forgets the gift codes as well: the service sends them again.
-    gifts_ = {};
+    botUsers_.index = store_.getInt(keys::kBotUserIndex, -1);
     gifts_.load();
 
     player_->gems = getGem();
@@ -106,6 +105,14 @@ void GameManager::takeServerHoldings(const ServerHoldings& kept) {
 
 void GameManager::topUpGold(int amount) {
     if (getGold() < amount) addGold(amount - getGold());
+}
+
+void GameManager::setStarMaplevel(int level, int stars) {
+    const int gained = progress_.setStars(level, stars);
+    if (gained <= 0) return;
+    MissionManager* goals = MissionManager::getInstance();
+    if (progress_.stars(level) == kMaxStars) goals->addInfoAchievement(AchievementType::ThreeStarLevels, 1);
+    goals->addInfoAchievement(AchievementType::StarsEarned, gained);
 }
 
 UpgradeResult GameManager::unlockHeroBuyGold(int hero) {

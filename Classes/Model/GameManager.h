@@ -198,7 +198,7 @@ public:
     void unlockMapLevel(int wonLevel) { progress_.unlockAfter(wonLevel); }
     int getStarMaplevel(int level) const { return progress_.stars(level); }
     /// Stars never fall.
-    void setStarMaplevel(int level, int stars) { progress_.setStars(level, stars); }
+    void setStarMaplevel(int level, int stars);
 
     void addTimesToShowRate() { progress_.countWinForRating(); }
     /// Whether the rating popup is due now; the caller opens it.
@@ -234,7 +234,7 @@ public:
     /// Remembers a code as used.
     void addGiftCode(std::string code) { gifts_.markRedeemed(std::move(code)); }
     /// Takes a turn of the wheel, unless it is `free`, and pays the prize of `segment`; a card goes to a hero
-    /// drawn by chance. Answers the prize as paid.
+    /// drawn by chance. Answers the prize as paid; a wheel without prizes pays nothing and takes no turn.
     SpinGift takeWheelTurn(int segment, bool free);
 
     // Rivals (GameManagerRivals.cpp).
@@ -268,10 +268,10 @@ private:
 
     engine::Store& store_;
     Catalogue catalogue_;
-    Wallet wallet_;
-    HeroRoster heroes_{catalogue_.heroes()};
-    PlayerProgress progress_;
-    GiftState gifts_;
+    Wallet wallet_{store_};
+    HeroRoster heroes_{store_, wallet_, catalogue_.heroes()};
+    PlayerProgress progress_{store_};
+    GiftState gifts_{store_};
     BotUsers botUsers_;
     PlayerModel* player_ = nullptr;
     Preferences preferences_{store_};

@@ -44,8 +44,10 @@ std::string GameManager::rcvGiftCode(const GiftCodeM& code) {
 }
 
 SpinGift GameManager::takeWheelTurn(int segment, bool free) {
+    const std::vector<SpinGift>& prizes = wheelPrizes();
+    if (prizes.empty()) return {.value = 0};
     if (!free) subTurnSpin();
-    SpinGift prize = nearestEntry(wheelPrizes(), segment);
+    SpinGift prize = nearestEntry(prizes, segment);
     if (prize.type == PrizeType::Card) prize.subtype = engine::ruleRandom().below(kHeroCount);
     switch (prize.type) {
         case PrizeType::Gold:

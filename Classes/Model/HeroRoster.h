@@ -6,6 +6,11 @@
 #include "Model/GameTypes.h"
 #include "ParserData/Records.h"
 
+namespace engine {
+class Store;
+}
+class Wallet;
+
 /// What a hero's next rank, or its unlocking, costs in cards.
 struct Card {
     int hero = 0;
@@ -25,8 +30,10 @@ public:
     static constexpr int kVideoHero = 1;
     static constexpr int kVideosToUnlock = 20;
 
-    /// The records belong to the catalogue and must outlive the roster.
-    explicit HeroRoster(std::array<Hero, kHeroCount>& records) : records_(records) {}
+    /// Prices are paid from `wallet`. The store, the wallet and the records, which belong to the catalogue,
+    /// must outlive the roster.
+    HeroRoster(engine::Store& store, Wallet& wallet, std::array<Hero, kHeroCount>& records)
+        : store_(store), wallet_(wallet), records_(records) {}
 
     void load();
 
@@ -63,6 +70,8 @@ public:
 private:
     Hero& record(int hero) { return records_[nearestHero(hero)]; }
 
+    engine::Store& store_;
+    Wallet& wallet_;
     std::array<Hero, kHeroCount>& records_;
     int current_ = 0;
 };
