@@ -3,6 +3,7 @@
 #include "Dialog/MenuSettingDialog.h"
 #include "Model/Counters.h"
 #include "Model/GameManager.h"
+#include "Model/LevelRules.h"
 #include "Play/Fighters/BaseHero.h"
 #include "support/BattleBot.h"
 #include "support/GameTest.h"
@@ -125,6 +126,46 @@ TEST_F(BattleTest, EachSpecialTakesItsShareOfTheBoardAndOfTheArmourAndIsRecorded
         ASSERT_TRUE(bot.awaitTurn());
     }
     EXPECT_FALSE(battle().collected().empty());
+}
+
+// A level's target pieces are released by its specials as they go off, whatever their kind: clearing gems of
+// the target's colour, or making a special of them, counts nothing.
+TEST_F(BattleTest, ATargetFillsOnlyWithThePiecesThatSpecialsReleaseAsTheyGoOff) {
+    for (const int level : {2, 9, 10}) {
+        SCOPED_TRACE(level + 1);
+        enter(level);
+        rival().hp = player().hp = 1e6;
+        const LevelMap& map = *manager().getLevelMap(level);
+        const char colour = static_cast<char>('0' + map.starTargets.at(0).id);
+        const auto board = [&](std::string_view bottom) {
+            return "....... ....... ....... ....... ....... .." + std::string(1, colour) + ".... " +
+                   std::string(bottom);
+        };
+
+        swapOn(board(std::string(2, colour) + "....."), kDrop);
+        ASSERT_TRUE(bot.awaitTurn());
+        swapOn(board(std::string(2, colour) + "." + colour + "..."), kDrop);
+        ASSERT_TRUE(bot.awaitTurn());
+        EXPECT_TRUE(battle().collected().empty()) << "a run and a new bomb release nothing";
+
+        swapOn(board(std::string(1, colour) + colour + "b....."), kDrop);
+        game.run(2);
+        EXPECT_TRUE(scoreLevel(map, battle().collected(), 0).targetsMet);
+        game.restart();
+    }
+}
+
+TEST_F(BattleTest, TheBossOfALandsLastLevelIsDressedForIt) {
+    const auto crowned = [](const BaseHero* fighter) {
+        return std::ranges::any_of(fighter->data()->bones,
+                                   [](const auto& bone) { return bone.name == "crown"; });
+    };
+    for (const auto& [level, dressed] : {std::pair{8, false}, {9, true}, {10, false}, {69, true}}) {
+        enter(level);
+        EXPECT_EQ(crowned(battle().rivalFighter()), dressed) << "level " << level + 1;
+        EXPECT_FALSE(crowned(battle().playerFighter()));
+        game.restart();
+    }
 }
 
 TEST_F(BattleTest, ABlastThatReachesTwoColourBombsRunsBothChains) {
@@ -255,6 +296,31 @@ TEST_F(BattleTest, AWinUnlocksTheNextLevelForGood) {
     EXPECT_EQ(manager().getMaplevelUnlock(), 1);
     EXPECT_GE(manager().getStarMaplevel(0), 2);
     EXPECT_GT(manager().getGold(), gold);
+}
+
+TEST_F(BattleTest, EachEndIsStoredInTheFrameOfTheLastBlowAndThePopupShowsIt) {
+    // The loss first, since the save goes on to the next.
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "a win" : "a loss");
+        enter();
+        (won ? rival() : player()).hp = 1;
+        player().baseHp = won ? player().baseHp : 1;
+        const int xp = manager().getxp();
+        ASSERT_TRUE(bot.awaitTurn());
+        bot.drag(bestSwap(battle().grid()));
+        // The player's strike, or the boss's answer, ends it.
+        game.waitFor([&] { return battle().isOver(); });
+        ASSERT_FALSE(game.popup());
+        EXPECT_EQ(manager().getMaplevelUnlock(), won ? 1 : 0);
+        const int stars = manager().getStarMaplevel(0);
+        EXPECT_EQ(stars > 0, won);
+        EXPECT_GT(manager().getxp(), xp);
+
+        game.waitFor([&] { return game.popup<GameResultDialog>(); });
+        game.run(3);
+        EXPECT_EQ(game.pictures(Pic::StarEarned).size(), static_cast<std::size_t>(stars));
+        game.stop();
+    }
 }
 
 TEST_F(BattleTest, AReplayStartsCleanWhateverWasStillRunning) {
