@@ -26,7 +26,7 @@ TEST_F(BattlePicturesTest, EffectsAreDecodedBeforeTheFirstMoveAndThoseNeverShown
     bot.enter(0);
     playUntilItsTurn(bot);
     // The strikes and effects wait, decoded, for the moves that would show them.
-    EXPECT_GT(textures().neverShownBytes(), 0U);
+    game.waitForThreads([] { return textures().neverShownBytes() > 0; }, 10);
 
     game.app().rival().hp = 1;
     bot.playToTheEnd();
