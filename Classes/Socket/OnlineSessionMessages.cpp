@@ -5,7 +5,6 @@
 #include "Base/Progress.h"
 #include "Base/Toast.h"
 #include "Model/StoreKeys.h"
-#include "Screen/MenuScreen.h"
 #include "Socket/OnlineSession.h"
 #include "Socket/ServerMessages.h"
 #include "engine/core/Log.h"
@@ -59,7 +58,7 @@ void OnlineSession::onLogin(Message& message) {
         engine::store().setInt(keys::kLoginType, static_cast<int>(player.loginType));
     }
     log("Check_network: end onProcessLogin");
-    if (auto* menu = app().current<MenuScreen>()) menu->onLoginSocket(!reply->refusal);
+    if (BaseScreen* screen = app().currentScreen()) screen->onLoginSocket(!reply->refusal);
 }
 
 void OnlineSession::onResume(Message& message) {

@@ -42,7 +42,7 @@ bool TutorialManager::showTutorialClickSelectmap() {
     return openOnce<MapTutorial>(keys::kTutorialMap) != nullptr;
 }
 
-bool TutorialManager::showTutorialplayscreen(PlayScreen* battle) {
+bool TutorialManager::showTutorialplayscreen(TutoredBattle* battle) {
     store().setInt(keys::kTutorialBattle, store().getInt(keys::kTutorialBattle) + 1);
     open<BattleTutorial>()->setPlayScreen(battle);
     return true;
