@@ -8,7 +8,8 @@ SocketHandler& SocketHandler::mInstance() {
         Instance() {
             server.host = serviceSettings().gameServerHost;
             server.port = static_cast<std::uint16_t>(serviceSettings().gameServerPort);
-            Message::maxId = 1;
+            // Made here, on the game thread, before the receiver that also takes ids can start.
+            Message::maxId();
         }
     };
     return engine::perRun<Instance>();
