@@ -4,11 +4,10 @@
 #include "Base/CommonDialog.h"
 #include "Base/Progress.h"
 #include "Base/Toast.h"
-#include "Model/StoreKeys.h"
+#include "Model/GameManager.h"
 #include "Socket/OnlineSession.h"
 #include "Socket/ServerMessages.h"
 #include "engine/core/Log.h"
-#include "engine/io/Store.h"
 
 using engine::log;
 
@@ -54,8 +53,7 @@ void OnlineSession::onLogin(Message& message) {
         becomeLoggedIn();
         PlayerModel& player = app().player();
         reply->applyTo(player);
-        engine::store().setString(keys::kUserName, player.userName);
-        engine::store().setInt(keys::kLoginType, static_cast<int>(player.loginType));
+        GameManager::Instance()->preferences().saveAccount(player);
     }
     log("Check_network: end onProcessLogin");
     if (BaseScreen* screen = app().currentScreen()) screen->onLoginSocket(!reply->refusal);
