@@ -107,7 +107,11 @@ bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {
     // budgets it is given.
     constexpr int kBandRows = 64;
     if (uploaded()) return true;
-    if (!decoded()) return false;
+    if (!decoded()) {
+        // Pixels let go since the picture was last sent: a new context wants them again.
+        decodeSoon();
+        return false;
+    }
     if (!current()) forgetDriver();
     prepare();
     if (image_.pixels.empty()) {

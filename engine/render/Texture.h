@@ -42,7 +42,8 @@ public:
     /// Whether the driver has the whole picture, so that `handle` costs nothing but a patch.
     bool uploaded() const { return current() && sentRows_ == image_.height; }
     /// Sends the decoded picture to the driver a band of rows at a time until `budget` is spent (one band at
-    /// least), so that a large one is spread over several frames. Says whether all of it is there.
+    /// least), so that a large one is spread over several frames. Says whether all of it is there. A picture
+    /// not yet decoded begins to be, and sends nothing.
     bool upload(RenderDevice& device, const TimeBudget& budget);
 
     /// Copies `piece` in, its upper-left corner at (x, y). Only for a patchable texture.
