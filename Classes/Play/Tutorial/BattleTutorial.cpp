@@ -103,9 +103,10 @@ void BattleTutorial::anihand() {
     const Vec2 start = move().point;
     hand_->setPosition(start);
     hand_->setVisible(true);
-    hand_->runAction(
-        act::forever(act::sequence({act::moveTo(kHandSeconds, start + move().direction() * kHandTravel),
-                                    act::delay(kHandRestSeconds), act::moveTo(0, start)})));
+    // The hand rests on the gem to drag, never on the one it goes to, and glides the way to drag it.
+    hand_->runAction(act::forever(act::sequence(
+        {act::delay(kHandRestSeconds), act::moveTo(kHandSeconds, start + move().direction() * kHandTravel),
+         act::moveTo(0, start)})));
 }
 
 void BattleTutorial::showPiece(Sprite* copy, int cell) const {
