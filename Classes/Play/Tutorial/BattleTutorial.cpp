@@ -1,7 +1,9 @@
 #include "Play/Tutorial/BattleTutorial.h"
 
 #include "Base/Ui.h"
-#include "Play/PlayScreen.h"
+#include "Play/BattleEffects.h"
+#include "Play/Board/BrelvinPice.h"
+#include "Play/Tutorial/TutoredBattle.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine;
@@ -22,7 +24,7 @@ constexpr float kHandRestSeconds = 0.5F;
 
 }  // namespace
 
-void BattleTutorial::setPlayScreen(PlayScreen* battle) {
+void BattleTutorial::setPlayScreen(TutoredBattle* battle) {
     battle_ = battle;
 }
 
@@ -97,7 +99,7 @@ void BattleTutorial::anihand() {
     const std::array cells{move().firstCell, move().secondCell};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         showPiece(copies_[i], cells[i]);
-        copies_[i]->setPosition(PlayScreen::idx2Point(cells[i]));
+        copies_[i]->setPosition(board::centreOf(cells[i]));
         copies_[i]->setVisible(true);
     }
     const Vec2 start = move().point;
@@ -114,7 +116,7 @@ void BattleTutorial::showPiece(Sprite* copy, int cell) const {
     const int kind = battle_->pieceAt(cell)->kind;
     if (kind == board::kNoKind) {
         MySprite::setTexture(copy, Pic::ColourBomb);
-        PlayScreen::ani5I(copy);
+        effects::addColourBombLook(copy);
     } else {
         copy->setFrame(BrelvinPice::frameOf(kind));
     }
