@@ -14,6 +14,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 namespace {
@@ -89,8 +91,6 @@ void Engine::step(float dt) {
 void Engine::gather() {
     // Pictures that are wanted soon go to the driver, a millisecond and a half's worth each frame.
     const TimeBudget budget(std::chrono::microseconds(1500));
-    // One whose pixels were let go of in the meantime is sent, if at all, when it is next wanted.
-    if (upload_ && !upload_->holdsPixels()) upload_ = nullptr;
     while (!budget.spent()) {
         if (!upload_) upload_ = textures().nextUpload();
         if (!upload_ || !upload_->upload(*device_, budget)) break;
@@ -134,6 +134,22 @@ bool Engine::drawIfWanted() {
 
 void Engine::forgetDrawnFrame() {
     if (renderer_) renderer_->forgetSent();
+}
+
+bool Engine::renewContext() {
+    if (!device_) return true;
+    const unsigned before = device_->context();
+    const bool built = device_->renewContext();
+    if (device_->context() != before) renderer_->forgetSent();
+    return built;
+}
+
+void Engine::trimMemory() {
+    Skeleton::forgetUnusedAssets();
+    textures().removeUnused();
+    glyphAtlas().clear();
+    audio().forgetUnused();
+    endFrame();
 }
 
 void Engine::endFrame() {

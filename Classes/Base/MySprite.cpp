@@ -25,10 +25,7 @@ Texture* MySprite::getTexttureCacle(Pic id) {
 
     const DataResZip* entry = Res::getInstance()->pictureEntry(id);
     if (!entry || entry->size == 0) return textures().load(key);
-    return textures().addEncoded(key, unpack(*entry), [id] {
-        const DataResZip* again = Res::getInstance()->pictureEntry(id);
-        return again ? unpack(*again) : std::string();
-    });
+    return textures().addEncoded(key, unpack(*entry));
 }
 
 Sprite* MySprite::create(Pic id) {

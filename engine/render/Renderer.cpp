@@ -91,7 +91,7 @@ void Renderer::submit() {
     keptBackSince_.reset();
     // What the frame still lacks is decoded side by side while the first waits.
     for (const Batch& batch : gathered_.batches) {
-        if (!batch.texture->decoded()) textures().wantSoon(batch.texture);
+        if (!batch.texture->uploaded() && !batch.texture->decoded()) textures().wantSoon(batch.texture);
     }
     device_.beginFrame(gathered_.viewport, gathered_.design);
     for (const Batch& batch : gathered_.batches) {
@@ -100,6 +100,8 @@ void Renderer::submit() {
         device_.draw(state, std::span(gathered_.vertices).subspan(batch.first, batch.count));
     }
     std::swap(sent_, gathered_);
+    // The frame before holds its textures no longer, so that what nothing shows can go.
+    gathered_.batches.clear();
     sentOnce_ = true;
 }
 

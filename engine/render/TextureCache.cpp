@@ -20,17 +20,17 @@ Texture* TextureCache::add(const std::string& key, Image image) {
     return texture;
 }
 
-Texture* TextureCache::addEncoded(const std::string& key, std::string_view bytes, Texture::Source source) {
+Texture* TextureCache::addEncoded(const std::string& key, std::string_view bytes) {
     if (Texture* texture = find(key)) return texture;
     std::optional<Image> measured = Image::measure(bytes);
     if (!measured) return nullptr;
     if (!keepsPixels_) return add(key, std::move(*measured));
-    return textures_[key] = make<Texture>(*measured, std::string(bytes), std::move(source));
+    return textures_[key] = make<Texture>(*measured, std::string(bytes));
 }
 
 Texture* TextureCache::load(const std::string& path) {
     if (Texture* texture = find(path)) return texture;
-    return addEncoded(path, files().read(path), [path] { return files().read(path); });
+    return addEncoded(path, files().read(path));
 }
 
 void TextureCache::removeUnused() {
@@ -58,7 +58,7 @@ void TextureCache::letGoOfUnwanted() {
         const Wanted& wanted = entry.second;
         if (frame_ - wanted.frame < kFramesKept) return false;
         // A picture being decoded is let go of once that is over.
-        if (!wanted.texture->decoded()) return false;
+        if (wanted.texture->decoding()) return false;
         forget(wanted.texture);
         return true;
     });
@@ -89,8 +89,8 @@ std::size_t TextureCache::neverShownBytes() const {
 }
 
 Ref<Texture> TextureCache::nextUpload() {
-    const auto ready =
-        std::ranges::find_if(uploads_, [](const Texture* texture) { return texture->decoded(); });
+    const auto ready = std::ranges::find_if(
+        uploads_, [](const Texture* texture) { return texture->uploaded() || texture->decoded(); });
     if (ready == uploads_.end()) return nullptr;
     Ref<Texture> texture = *ready;
     uploads_.erase(ready);
@@ -103,15 +103,21 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
     load.receivers.push_back(std::move(done));
     if (load.decoding.valid()) return;
     load.decoding = std::async(std::launch::async, [this, path] {
-        runOnGameThread([this, path, image = Image::decode(files().read(path))]() mutable {
-            finishLoad(path, std::move(image));
+        std::string bytes = files().read(path);
+        std::optional<Image> image = Image::decode(bytes);
+        runOnGameThread([this, path, image = std::move(image), bytes = std::move(bytes)]() mutable {
+            finishLoad(path, std::move(image), std::move(bytes));
         });
     });
 }
 
-void TextureCache::finishLoad(const std::string& path, std::optional<Image> image) {
+void TextureCache::finishLoad(const std::string& path, std::optional<Image> image, std::string bytes) {
     const auto load = loads_.extract(path);
-    Texture* texture = image ? add(path, std::move(*image)) : find(path);
+    Texture* texture = find(path);
+    if (image && !texture) {
+        texture = add(path, std::move(*image));
+        if (keepsPixels_) texture->keepSource(std::move(bytes));
+    }
     for (const auto& receiver : load.mapped().receivers) receiver(texture);
 }
 

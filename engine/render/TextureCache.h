@@ -18,8 +18,8 @@ public:
     Texture* add(const std::string& key, Image image);
     /// The same from the bytes of a picture file, which are decoded only when the picture is about to be
     /// shown: drawn, near the part of the screen in view, or asked for ahead. A run that draws nothing only
-    /// reads their header. With a source, pixels that are not drawn soon are let go of (`letGoOfUnwanted`).
-    Texture* addEncoded(const std::string& key, std::string_view bytes, Texture::Source source = {});
+    /// reads their header. Pixels that are not drawn soon are let go of (`letGoOfUnwanted`).
+    Texture* addEncoded(const std::string& key, std::string_view bytes);
     /// Loads a picture file, an asset or a full path, which is also its key, as `addEncoded` does.
     Texture* load(const std::string& path);
     /// Decodes on another thread and answers on the game thread, at once when the texture is already here.
@@ -64,7 +64,7 @@ private:
         std::future<void> decoding;
     };
 
-    void finishLoad(const std::string& path, std::optional<Image> image);
+    void finishLoad(const std::string& path, std::optional<Image> image, std::string bytes);
     void forget(Texture* texture);
 
     std::map<std::string, Ref<Texture>, std::less<>> textures_;

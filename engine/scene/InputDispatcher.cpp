@@ -33,9 +33,11 @@ void InputDispatcher::keyReleased(Key key) {
     if (!waits([this, key] { keyReleased(key); })) sendKey(&InputHandlers::keyReleased, key);
 }
 
-void InputDispatcher::touchBegan(Vec2 location) {
-    if (waits([this, location] { touchBegan(location); })) return;
+void InputDispatcher::touchBegan(Vec2 location, int finger) {
+    if (waits([this, location, finger] { touchBegan(location, finger); })) return;
+    if (finger_ && *finger_ != finger) return;
     touchCancelled();
+    finger_ = finger;
     touch_ = {location, location, location};
     std::vector<Receiver> receivers;
     collect(scene_, location, receivers);
@@ -47,20 +49,24 @@ void InputDispatcher::touchBegan(Vec2 location) {
     }
 }
 
-void InputDispatcher::touchMoved(Vec2 location) {
-    if (waits([this, location] { touchMoved(location); })) return;
+void InputDispatcher::touchMoved(Vec2 location, int finger) {
+    if (waits([this, location, finger] { touchMoved(location, finger); })) return;
+    if (finger_ != finger) return;
     moveTo(location);
     sendTouch(std::vector(followers_), &InputHandlers::touchMoved);
 }
 
-void InputDispatcher::touchEnded(Vec2 location) {
-    if (waits([this, location] { touchEnded(location); })) return;
+void InputDispatcher::touchEnded(Vec2 location, int finger) {
+    if (waits([this, location, finger] { touchEnded(location, finger); })) return;
+    if (finger_ != finger) return;
+    finger_.reset();
     moveTo(location);
     sendTouch(std::exchange(followers_, {}), &InputHandlers::touchEnded);
 }
 
 void InputDispatcher::touchCancelled() {
     if (waits([this] { touchCancelled(); })) return;
+    finger_.reset();
     sendTouch(std::exchange(followers_, {}), &InputHandlers::touchCancelled);
 }
 

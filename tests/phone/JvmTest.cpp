@@ -146,6 +146,7 @@ TEST_F(JvmTest, TheLibraryRunsTheGameAndTakesEveryCallback) {
 
     EXPECT_THAT(calls, StartsWith("main: run[[8, 8, 8, 8, 24, 8]]\ngame: play[bad settings"));
     EXPECT_THAT(calls, HasSubstr("game: getDeviceId[]"));
+    EXPECT_THAT(calls, HasSubstr("game: play[surface, true]\n"));
     EXPECT_THAT(calls, HasSubstr("game: init[, unit, , "));
     EXPECT_THAT(calls, HasSubstr("game: play[sent]\ngame: showAdFull[0, true]\ngame: play[true, false]\n"
                                  "game: play[true, false]\n"));

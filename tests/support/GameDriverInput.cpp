@@ -22,21 +22,21 @@ void GameDriver::awaitShownFrame() {
     if (director().input().held()) waitForThreads([] { return !director().input().held(); });
 }
 
-void GameDriver::press(Vec2 point) {
+void GameDriver::press(Vec2 point, int finger) {
     awaitShownFrame();
-    director().input().touchBegan(point);
+    director().input().touchBegan(point, finger);
     step();
 }
 
-void GameDriver::moveTo(Vec2 point) {
+void GameDriver::moveTo(Vec2 point, int finger) {
     awaitShownFrame();
-    director().input().touchMoved(point);
+    director().input().touchMoved(point, finger);
     step();
 }
 
-void GameDriver::release(Vec2 point) {
+void GameDriver::release(Vec2 point, int finger) {
     awaitShownFrame();
-    director().input().touchEnded(point);
+    director().input().touchEnded(point, finger);
     step();
 }
 
