@@ -15,7 +15,10 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
-find_program(MOLD mold)
+# The phone library is linked as an app's build links it, with the compiler's own linker.
+if(NOT CORVATIDE_PHONE)
+    find_program(MOLD mold)
+endif()
 if(MOLD)
     add_link_options(-fuse-ld=mold)
     # A cross compiler looks for ld.mold only among its own programs.

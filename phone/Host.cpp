@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "App/AppDelegate.h"
+#include "FBHelper/JavaCalls.h"
 #include "FBHelper/ServiceSettings.h"
 #include "ParserData/Json.h"
 #include "engine/Application.h"
-#include "engine/audio/MixerAudio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Keyboard.h"
@@ -71,8 +71,9 @@ std::string start(ServicesSetup services, const std::string& settings, Size surf
         if (!fault.empty()) return "bad settings: " + fault;
     }
     EngineSetup setup{.services = std::move(services)};
+    // The app plays the sound with its own player.
+    if (setup.services.java) setup.services.audio = makeJavaAudio(calls::sound::kMethods);
     if (!Rect(surface).empty()) {
-        setup.services.audio = makeMixerAudio();
         setup.viewSize = surface;
         setup.device = makeGlDevice();
         if (!setup.device) return "the graphics driver cannot build the game's shaders";
