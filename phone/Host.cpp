@@ -83,7 +83,7 @@ std::string start(ServicesSetup services, const std::string& settings, Size surf
     if (!running()) return error;
     // A surface drawn when asked keeps its last picture up while the next one's pictures are made ready.
     running()->setKeepsFramesBack(true);
-    serviceSettings() = hosts;
+    useServiceSettings(hosts);
     if (running()->launch()) return {};
     stop();
     return "the game did not launch: ask for the surface attributes first";
