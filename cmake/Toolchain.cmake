@@ -29,6 +29,17 @@ if(MOLD)
     endif()
 endif()
 
+# libc++ goes into the phone library, as into an app that bundles one native library, and so do the compiler's
+# runtime and unwinder: the library needs nothing of GCC's. The ARM build takes GCC's runtime from the cross
+# compiler, linked in as well, for want of clang's own for that processor.
+if(CORVATIDE_PHONE)
+    add_compile_options(-stdlib=libc++)
+    add_link_options(-stdlib=libc++ -static-libstdc++ -static-libgcc -l:libc++abi.a -fuse-ld=lld)
+    if(NOT CMAKE_CROSSCOMPILING)
+        add_link_options(-rtlib=compiler-rt -unwindlib=libunwind)
+    endif()
+endif()
+
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
 if(CORVATIDE_WERROR)
     add_compile_options(-Werror)
