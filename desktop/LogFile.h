@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -8,6 +9,9 @@ namespace desktop {
 /// Takes the engine's debug lines for as long as it lives, so that the terminal is left to real errors.
 class LogFile {
 public:
+    /// A run's log stops growing here, far beyond what a run has to say but for a flood of lines.
+    static constexpr std::size_t kLargestRun = std::size_t{4} << 20;
+
     LogFile();
     LogFile(const LogFile&) = delete;
     LogFile& operator=(const LogFile&) = delete;
@@ -19,13 +23,15 @@ public:
 
 private:
     /// Each line is written whole or counted as lost, so that a full disk costs the lines of its time and
-    /// the log goes on once there is room.
+    /// the log goes on once there is room. Past `kLargestRun` the lines are dropped, which is said once.
     void write(std::string_view line);
 
     std::string early_;
     int descriptor_ = -1;
     int lost_ = 0;
     bool cut_ = false;
+    std::size_t written_ = 0;
+    bool full_ = false;
 };
 
 }  // namespace desktop

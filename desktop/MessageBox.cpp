@@ -29,7 +29,29 @@ void showInBox(const std::string& line, std::chrono::milliseconds patience, cons
 }
 
 int runBox(const char* line) {
-    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Corvatide", line, nullptr) == 0 ? 0 : 1;
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Corvatide", wrapped(line).c_str(), nullptr) == 0
+               ? 0
+               : 1;
+}
+
+std::string wrapped(std::string_view line, std::size_t width) {
+    std::string text;
+    std::size_t lineStart = 0;
+    while (!line.empty()) {
+        const std::size_t end = line.find(' ');
+        const std::string_view word = line.substr(0, end);
+        line = end == std::string_view::npos ? std::string_view() : line.substr(end + 1);
+        if (word.empty()) continue;
+        const bool first = text.size() == lineStart;
+        if (!first && text.size() - lineStart + 1 + word.size() > width) {
+            text += '\n';
+            lineStart = text.size();
+        } else if (!first) {
+            text += ' ';
+        }
+        text += word;
+    }
+    return text;
 }
 
 bool runForAtMost(const std::vector<std::string>& command, std::chrono::milliseconds patience) {

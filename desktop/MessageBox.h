@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace desktop {
@@ -10,6 +11,8 @@ namespace desktop {
 constexpr std::chrono::seconds kBoxPatience{60};
 /// Asks the program to show its second argument in a box, in a process of its own.
 constexpr const char* kBoxOption = "--show-box";
+/// The widest line in a box, in characters, which fits the narrowest screen that the game opens on.
+constexpr std::size_t kBoxWidth = 60;
 
 /// Whether a box could reach a player: a display is named, and SDL is left to choose its driver, as it is
 /// when the game is started from a desktop's menu. Tests and scripts that run the game unseen choose one.
@@ -21,8 +24,12 @@ bool boxMayBeSeen();
 void showInBox(const std::string& line, std::chrono::milliseconds patience = kBoxPatience,
                const std::string& program = "/proc/self/exe");
 
-/// The process that `showInBox` starts: shows the box, and answers the exit status.
+/// The process that `showInBox` starts: shows the box, with the line wrapped, and answers the exit status.
 int runBox(const char* line);
+
+/// The line broken between words into lines of at most `width` characters, but for a word that is longer
+/// alone, such as a path: a box shows each line as it is, however wide the screen.
+std::string wrapped(std::string_view line, std::size_t width = kBoxWidth);
 
 /// Runs `command` (its program given by path) in a process group of its own and waits for it to end, for
 /// `patience` at most; then ends the whole group. True when the command ended by itself.

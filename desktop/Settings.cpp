@@ -1,6 +1,10 @@
 #include "desktop/Settings.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 
 #include "FBHelper/SettingsFields.h"
 #include "Model/GameTypes.h"
@@ -9,7 +13,7 @@ namespace desktop {
 namespace {
 
 /// Far more than any list of links and codes that a person writes, and far less than would be missed.
-constexpr std::streamsize kLargestFile = std::streamsize{16} << 20;
+constexpr std::size_t kLargestFile = std::size_t{16} << 20;
 
 FIRHelper::AdConfig readAds(const Json& object) {
     FIRHelper::AdConfig ads{
@@ -75,22 +79,52 @@ void readSettings(const Json& root, Settings& settings) {
     fields.readList("giftCodes", java.giftCodes, &readGiftCode);
 }
 
-}  // namespace
-
-std::optional<Settings> Settings::load(const std::string& path, std::string& error) {
-    std::ifstream file(path);
-    if (!file) {
+/// The file's bytes, or an empty optional with the reason in `error`. Only a regular file is read: a pipe or
+/// a device may never end, or never begin.
+std::optional<std::string> readSettingsFile(const std::string& path, std::string& error) {
+    // Not blocking, so that opening a pipe with no writer returns at once.
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat found {};
+    if (descriptor < 0 || ::fstat(descriptor, &found) != 0) {
+        if (descriptor >= 0) ::close(descriptor);
         error = "cannot read the settings file " + path;
         return std::nullopt;
     }
-    // One byte more than is allowed tells a file that is too large, whatever it is: it may never end.
-    std::string text(static_cast<std::size_t>(kLargestFile) + 1, '\0');
-    file.read(text.data(), kLargestFile + 1);
-    text.resize(static_cast<std::size_t>(file.gcount()));
-    if (std::ssize(text) > kLargestFile) {
+    if (!S_ISREG(found.st_mode)) {
+        ::close(descriptor);
+        error = "the settings file " + path + " is not a regular file";
+        return std::nullopt;
+    }
+    // One byte more than is allowed tells a file that is too large, though it grows while it is read.
+    std::string text(kLargestFile + 1, '\0');
+    std::size_t got = 0;
+    bool failed = false;
+    while (got < text.size()) {
+        const ssize_t piece = ::read(descriptor, text.data() + got, text.size() - got);
+        if (piece < 0 && errno == EINTR) continue;
+        failed = piece < 0;
+        if (piece <= 0) break;
+        got += static_cast<std::size_t>(piece);
+    }
+    ::close(descriptor);
+    if (failed) {
+        error = "cannot read the settings file " + path;
+        return std::nullopt;
+    }
+    text.resize(got);
+    if (text.size() > kLargestFile) {
         error = "the settings file " + path + " is larger than 16 MB";
         return std::nullopt;
     }
+    return text;
+}
+
+}  // namespace
+
+std::optional<Settings> Settings::load(const std::string& path, std::string& error) {
+    const std::optional<std::string> read = readSettingsFile(path, error);
+    if (!read) return std::nullopt;
+    const std::string& text = *read;
     Settings settings;
     const std::string fault = Json::findFault(text, [&](Json root) { readSettings(root, settings); });
     if (fault.empty()) return settings;

@@ -22,9 +22,9 @@ public:
     virtual bool onLaunched() = 0;
     virtual void onBackground() = 0;
     virtual void onForeground() = 0;
-    /// What in a save's values no run of the game would have written, or the empty text. The store sets a
-    /// save with such values aside as damaged.
-    virtual std::string findSaveFault(const Store::Values& /*values*/) const { return {}; }
+    /// Brings the values in a save that no run of the game would have written to the nearest that it would,
+    /// and answers a line for each; the store mends a sealed save so, and takes an unsealed one for damaged.
+    virtual std::vector<std::string> mendSave(Store::Values& /*values*/) const { return {}; }
 };
 
 }  // namespace engine

@@ -14,9 +14,9 @@
 namespace engine {
 
 std::unique_ptr<Engine> Engine::start(EngineSetup setup, std::string& error) {
-    if (const Application* application = Application::current(); application && !setup.services.saveCheck) {
-        setup.services.saveCheck = [application](const Store::Values& values) {
-            return application->findSaveFault(values);
+    if (const Application* application = Application::current(); application && !setup.services.saveMend) {
+        setup.services.saveMend = [application](Store::Values& values) {
+            return application->mendSave(values);
         };
     }
     auto services = Services::open(std::move(setup.services), error);

@@ -43,6 +43,6 @@ void AppDelegate::onForeground() {
     director().startAnimation();
 }
 
-std::string AppDelegate::findSaveFault(const engine::Store::Values& values) const {
-    return ::findSaveFault(values);
+std::vector<std::string> AppDelegate::mendSave(engine::Store::Values& values) const {
+    return ::mendSave(values);
 }

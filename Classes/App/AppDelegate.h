@@ -12,5 +12,5 @@ public:
     bool onLaunched() override;
     void onBackground() override;
     void onForeground() override;
-    std::string findSaveFault(const engine::Store::Values& values) const override;
+    std::vector<std::string> mendSave(engine::Store::Values& values) const override;
 };

@@ -87,10 +87,7 @@ void AppManager::loadPlayer() {
 }
 
 void AppManager::savePlayer() const {
-    store().setString(keys::kUserName, player_.userName);
-    store().setString(keys::kDisplayName, player_.displayName);
-    store().setInt(keys::kLoginType, static_cast<int>(player_.loginType));
-    store().setInt(keys::kLoginState, player_.loginState);
+    GameManager::Instance()->preferences().saveSignIn(player_);
 }
 
 void AppManager::update(float dt) {

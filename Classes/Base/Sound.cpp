@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "Model/GameManager.h"
 #include "Model/StoreKeys.h"
 #include "ParserData/Res.h"
 #include "engine/audio/Audio.h"
@@ -120,7 +121,7 @@ bool isPlayingBG() {
 }
 
 void muteSound(bool muted) {
-    store().setBool(keys::kMuted, muted);
+    GameManager::Instance()->preferences().setMuted(muted);
     if (muted) stopSoundBg();
 }
 
@@ -133,12 +134,12 @@ float getValueEff() {
 }
 
 void setValueMusic(float volume) {
-    store().setFloat(keys::kMusicVolume, volume);
+    GameManager::Instance()->preferences().setMusicVolume(volume);
     audio().setMusicVolume(getValueMusic());
 }
 
 void setValueEff(float volume) {
-    store().setFloat(keys::kEffectsVolume, volume);
+    GameManager::Instance()->preferences().setEffectsVolume(volume);
     audio().setEffectsVolume(getValueEff());
 }
 

@@ -29,58 +29,53 @@ void showLevelUp(int level) {
 
 }  // namespace
 
-GameResultDialog::GameResultDialog(int level, int experience, Callback first, Callback second)
-    : first_(std::move(first)), second_(std::move(second)), level_(level), experience_(experience) {}
+GameResultDialog::GameResultDialog(BattleResult result, Callback first, Callback second)
+    : first_(std::move(first)), second_(std::move(second)), result_(std::move(result)) {}
 
-GameResultDialog* GameResultDialog::createWin(int level, const Items& collected, int seconds, int experience,
+GameResultDialog* GameResultDialog::createWin(int level, const BattleResult& result, int seconds,
                                               Callback onReplay, Callback onNext) {
-    auto* dialog = make<GameResultDialog>(level, experience, std::move(onReplay), std::move(onNext));
-    dialog->initWin(collected, seconds);
+    auto* dialog = make<GameResultDialog>(result, std::move(onReplay), std::move(onNext));
+    dialog->initWin(level, seconds);
     return dialog;
 }
 
-GameResultDialog* GameResultDialog::createLose(int level, int experience, Callback onReplay,
+GameResultDialog* GameResultDialog::createLose(const BattleResult& result, Callback onReplay,
                                                Callback onHeroes) {
-    auto* dialog = make<GameResultDialog>(level, experience, std::move(onReplay), std::move(onHeroes));
+    auto* dialog = make<GameResultDialog>(result, std::move(onReplay), std::move(onHeroes));
     dialog->initLose();
     return dialog;
 }
 
-GameResultDialog* GameResultDialog::createTutorial(const Items& /*collected*/) {
-    auto* dialog = make<GameResultDialog>(0, 0, nullptr, nullptr);
+GameResultDialog* GameResultDialog::createTutorial(const BattleResult& result) {
+    auto* dialog = make<GameResultDialog>(result, nullptr, nullptr);
     dialog->initTutorial();
     return dialog;
 }
 
-GameResultDialog* GameResultDialog::createOnlineWin(const Items& /*collected*/, int experience,
-                                                    Callback onReplay, Callback onLeave) {
-    auto* dialog = make<GameResultDialog>(0, experience, std::move(onReplay), nullptr);
+GameResultDialog* GameResultDialog::createOnlineWin(const BattleResult& result, Callback onReplay,
+                                                    Callback onLeave) {
+    auto* dialog = make<GameResultDialog>(result, std::move(onReplay), nullptr);
     dialog->leave_ = std::move(onLeave);
     dialog->initOnlineWin();
     return dialog;
 }
 
-GameResultDialog* GameResultDialog::createOnlineLose(const Items& /*collected*/, int experience,
-                                                     Callback onReplay, Callback onLeave) {
-    auto* dialog = make<GameResultDialog>(0, experience, std::move(onReplay), nullptr);
+GameResultDialog* GameResultDialog::createOnlineLose(const BattleResult& result, Callback onReplay,
+                                                     Callback onLeave) {
+    auto* dialog = make<GameResultDialog>(result, std::move(onReplay), nullptr);
     dialog->leave_ = std::move(onLeave);
     dialog->initOnlineLose();
     return dialog;
 }
 
-void GameResultDialog::initWin(const Items& collected, int seconds) {
+void GameResultDialog::initWin(int level, int seconds) {
     initPopup({720, 800}, kPanelPlace);
     frame_ = sections::addFrame(panel_, {360, 710});
     addVictory(Rays::Veiled);
     addReplayButton();
     addButton(Pic::LargeButtonSecond, Txt::Next, kRightButtonX, &GameResultDialog::handleCallback2);
 
-    result_ = settleBattle({.end = BattleEnd::MapWin,
-                            .level = level_,
-                            .collected = collected,
-                            .seconds = seconds,
-                            .experience = experience_});
-    const LevelMap& map = *GameManager::Instance()->getLevelMap(level_);
+    const LevelMap& map = *GameManager::Instance()->getLevelMap(level);
     const LevelScore& score = result_.score;
 
     constexpr Vec2 kFirstSection{360, 700};
@@ -95,7 +90,6 @@ void GameResultDialog::initWin(const Items& collected, int seconds) {
 }
 
 void GameResultDialog::initLose() {
-    result_ = settleBattle({.end = BattleEnd::MapLoss, .level = level_, .experience = experience_});
     initPopup({720, 600}, kPanelPlace);
     addDefeat(10);
     addReplayButton();
@@ -104,7 +98,6 @@ void GameResultDialog::initLose() {
 }
 
 void GameResultDialog::initTutorial() {
-    result_ = settleBattle({.end = BattleEnd::Tutorial});
     initPopup({720, 350}, kPanelPlace);
     Node* frame = sections::addFrame(panel_, {360, 260});
     sections::setFrameHeight(frame, kShortFrame);
@@ -116,7 +109,6 @@ void GameResultDialog::initTutorial() {
 }
 
 void GameResultDialog::initOnlineWin() {
-    result_ = settleBattle({.end = BattleEnd::VersusWin, .experience = experience_});
     initPopup({720, 500}, kPanelPlace);
     sections::setFrameHeight(sections::addFrame(panel_, {360, 410}), kShortFrame);
     addVictory(Rays::Veiled);
@@ -127,7 +119,6 @@ void GameResultDialog::initOnlineWin() {
 }
 
 void GameResultDialog::initOnlineLose() {
-    result_ = settleBattle({.end = BattleEnd::VersusLoss, .experience = experience_});
     initPopup({720, 600}, kPanelPlace);
     addDefeat(20);
     menu_->removeAllChildren();

@@ -16,8 +16,8 @@ class Menu;
 }
 class RewardCell;
 
-/// The popup that ends every battle. The factory settles the battle, which stores whatever it earned before
-/// the player sees anything, and shows what settling returned; only the doubled gold comes later.
+/// The popup that ends every battle. It shows what settling the battle stored, which the battle did in the
+/// frame that decided it, and pays nothing itself; only the doubled gold comes later, at the player's choice.
 ///
 /// A button runs its callback and closes the popup. Close and Back finish the battle screen instead.
 class GameResultDialog : public BaseDialog, public AdsGiftDelegate, public FBInviteFriendDelegate {
@@ -26,19 +26,18 @@ public:
 
     // The five forms (GameResultDialog.cpp).
 
-    static GameResultDialog* createWin(int level, const Items& collected, int seconds, int experience,
-                                       Callback onReplay, Callback onNext);
-    static GameResultDialog* createLose(int level, int experience, Callback onReplay, Callback onHeroes);
-    /// Grants nothing.
-    static GameResultDialog* createTutorial(const Items& collected = {});
-    /// Pays twice the stake. In both versus forms `onLeave` runs before Leave, Close or Back finishes the
-    /// battle.
-    static GameResultDialog* createOnlineWin(const Items& collected, int experience, Callback onReplay,
+    /// `seconds` is the battle's time, beside the level's time for a star.
+    static GameResultDialog* createWin(int level, const BattleResult& result, int seconds, Callback onReplay,
+                                       Callback onNext);
+    static GameResultDialog* createLose(const BattleResult& result, Callback onReplay, Callback onHeroes);
+    static GameResultDialog* createTutorial(const BattleResult& result);
+    /// In both versus forms `onLeave` runs before Leave, Close or Back finishes the battle.
+    static GameResultDialog* createOnlineWin(const BattleResult& result, Callback onReplay,
                                              Callback onLeave = nullptr);
-    static GameResultDialog* createOnlineLose(const Items& collected, int experience, Callback onReplay,
+    static GameResultDialog* createOnlineLose(const BattleResult& result, Callback onReplay,
                                               Callback onLeave = nullptr);
 
-    GameResultDialog(int level, int experience, Callback first, Callback second);
+    GameResultDialog(BattleResult result, Callback first, Callback second);
 
     /// A level that the experience gained is announced in front of the popup.
     void show() override;
@@ -72,7 +71,7 @@ private:
     using Handler = void (GameResultDialog::*)();
     enum class Rays { Veiled, Bright };
 
-    void initWin(const Items& collected, int seconds);
+    void initWin(int level, int seconds);
     void initLose();
     void initTutorial();
     void initOnlineWin();
@@ -104,8 +103,6 @@ private:
     Callback first_;
     Callback second_;
     Callback leave_;
-    int level_;
-    int experience_;
     BattleResult result_;
 
     engine::Node* panel_ = nullptr;

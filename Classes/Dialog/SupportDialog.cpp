@@ -43,7 +43,7 @@ void SupportDialog::watchVideo() {
 
 void SupportDialog::onShowGift(AdEvent type, int /*value*/) {
     if (type == AdEvent::Rewarded) {
-        GameManager::Instance()->AddItem(1, item_);
+        GameManager::Instance()->rcvVideoItem(item_);
         if (briefing_) briefing_->updateBtn(item_);
     } else if (type == AdEvent::Closed) {
         dismiss();

@@ -10,6 +10,7 @@
 #include "FBHelper/FIRHelper.h"
 #include "FBHelper/JavaCalls.h"
 #include "FBHelper/ServiceSettings.h"
+#include "Model/GameManager.h"
 #include "Model/StoreKeys.h"
 #include "Model/StoredDate.h"
 #include "engine/core/Clock.h"
@@ -20,6 +21,10 @@ using namespace engine;
 namespace ads = calls::ads;
 
 namespace {
+
+ServiceRecords& records() {
+    return GameManager::Instance()->serviceRecords();
+}
 
 constexpr int kDefaultSpacingMs = 15000;
 constexpr int kDefaultVideosPerDay = 20;
@@ -150,8 +155,7 @@ void AdvHelper::checkShowGift() {
     state()._countShowAds = store().getInt(keys::kVideosLeft, state()._totalTimesShow);
     if (!isBeforeToday(keys::kVideosDate)) return;
     state()._countShowAds = state()._totalTimesShow;
-    store().setInt(keys::kVideosLeft, state()._countShowAds);
-    store().setString(keys::kVideosDate, StoredDate::today().dayFirst());
+    records().startVideoDay(state()._countShowAds);
 }
 
 int AdvHelper::showGift(AdsGiftDelegate* receiver) {
@@ -177,7 +181,7 @@ void AdvHelper::removeGiftDelegate(const AdsGiftDelegate* receiver) {
 }
 
 void AdvHelper::minusCountShowGift() {
-    store().setInt(keys::kVideosLeft, --state()._countShowAds);
+    records().setVideosLeft(--state()._countShowAds);
 }
 
 bool AdvHelper::showFull(AdsFullDelegate* delegate, bool counted, bool) {
@@ -222,41 +226,40 @@ bool AdvHelper::showDailyGift() {
     FBHelper::getInstance()->logEvent(due ? "Click_dailyGift OK" : "Click_dailyGift Fail");
     FIRHelper::getInstance()->logEventSelectContent(due ? "Daily gift ok" : "Daily gift fail",
                                                     "free_coins_daily");
-    if (due) store().setString(keys::kAdGiftDate, StoredDate::today().dayFirst());
+    if (due) records().markAdGiftTaken();
     return due;
 }
 
 void AdvHelper::setStepShowFull(const std::string& list, bool store) {
     state().full.networks.assign(list);
-    if (store) engine::store().setString(keys::kFullAdOrder, list);
+    if (store) records().setFullAdOrder(list);
 }
 
 void AdvHelper::setStepShowGift(const std::string& list, bool store) {
     state().video.networks.assign(list);
-    if (store) engine::store().setString(keys::kVideoOrder, list);
+    if (store) records().setVideoOrder(list);
 }
 
 void AdvHelper::setInfoSHowGift(int videosPerDay, int spacingMs) {
     state()._totalTimesShow = videosPerDay;
     state()._countShowAds = std::min(state()._countShowAds, videosPerDay);
     state()._deltashowAdsGift = spacingMs;
-    store().setInt(keys::kVideoQuota, videosPerDay);
-    store().setInt(keys::kVideoInterval, spacingMs);
+    records().setVideoPacing(videosPerDay, spacingMs);
 }
 
 void AdvHelper::setInfoSHowFull(int spacingMs) {
     state()._deltashowAdsFull = spacingMs;
-    store().setInt(keys::kFullAdInterval, spacingMs);
+    records().setFullAdSpacing(spacingMs);
 }
 
 void AdvHelper::setVersionApp(int version) {
-    store().setInt(keys::kAppVersion, version);
+    records().setAppVersion(version);
 }
 int AdvHelper::getVersionApp() {
     return store().getInt(keys::kAppVersion);
 }
 void AdvHelper::setLinkMoreGame(const std::string& link) {
-    store().setString(keys::kMoreGamesLink, link);
+    records().setMoreGamesLink(link);
 }
 std::string AdvHelper::getLinkMoreGame() {
     return store().getString(keys::kMoreGamesLink);

@@ -3,12 +3,17 @@
 #include <algorithm>
 #include <optional>
 
+#include "Model/GameManager.h"
 #include "Model/StoreKeys.h"
 #include "engine/io/Store.h"
 
 using engine::store;
 
 namespace {
+
+ServiceRecords& records() {
+    return GameManager::Instance()->serviceRecords();
+}
 
 /// A scheme holding either separator would read back as other entries.
 bool isListable(const std::string& scheme) {
@@ -42,7 +47,7 @@ std::optional<std::size_t> stateAt(const std::string& entries, const std::string
 void DownloadAppUtil::addTolistAppDownload(const std::string& scheme) {
     if (!isListable(scheme) || checkAppDownload(scheme)) return;
     const std::string schemes = store().getString(keys::kPromotedApps2);
-    store().setString(keys::kPromotedApps2, schemes.empty() ? scheme : schemes + ';' + scheme);
+    records().setDownloadedApps(schemes.empty() ? scheme : schemes + ';' + scheme);
 }
 
 bool DownloadAppUtil::checkAppDownload(const std::string& scheme) {
@@ -58,14 +63,14 @@ void DownloadAppUtil::addTolistAppStep1(const std::string& scheme, int state) {
     } else {
         entries += scheme + ',' + digit + ';';
     }
-    store().setString(keys::kPromotedApps1, entries);
+    records().setPromotedApps(entries);
 }
 
 void DownloadAppUtil::removeAppStep1(const std::string& scheme) {
     std::string entries = store().getString(keys::kPromotedApps1);
     const auto place = stateAt(entries, scheme);
     if (!place) return;
-    store().setString(keys::kPromotedApps1, entries.erase(*place - scheme.size() - 1, scheme.size() + 3));
+    records().setPromotedApps(entries.erase(*place - scheme.size() - 1, scheme.size() + 3));
 }
 
 int DownloadAppUtil::checkAppStep1(const std::string& scheme) {

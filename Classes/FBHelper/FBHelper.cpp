@@ -5,11 +5,10 @@
 
 #include "Base/StringUtil.h"
 #include "FBHelper/JavaCalls.h"
-#include "Model/StoreKeys.h"
+#include "Model/GameManager.h"
 #include "ParserData/Json.h"
 #include "ParserData/ParserJson.h"
 #include "engine/core/PerRun.h"
-#include "engine/io/Store.h"
 
 using namespace engine;
 namespace social = calls::social;
@@ -114,16 +113,8 @@ void FBHelper::onLogin(int status, const std::string& accountId, const std::stri
 
 void FBHelper::onGameInvite(const std::string& ids) {
     if (!inviteReceiver_) return;
-    std::string stored = store().getString(keys::kInvitedFriends);
-    const std::vector<std::string> known = StringUtil::split(stored, ',');
-    std::vector<std::string> fresh;
-    for (const std::string& id : StringUtil::split(ids, '|')) {
-        if (id.empty() || std::ranges::find(known, id) != known.end()) continue;
-        fresh.push_back(id);
-        stored += stored.empty() ? id : ',' + id;
-    }
-    if (!fresh.empty()) store().setString(keys::kInvitedFriends, stored);
-    inviteReceiver_->onInviteFriends(fresh);
+    inviteReceiver_->onInviteFriends(
+        GameManager::Instance()->serviceRecords().addInvitedFriends(StringUtil::split(ids, '|')));
 }
 
 void FBHelper::onGetScores(int status, const std::string& json) {
@@ -132,7 +123,7 @@ void FBHelper::onGetScores(int status, const std::string& json) {
 }
 
 void FBHelper::onSubmitScore(int score) {
-    if (store().getInt(keys::kBestScoreSent) < score) store().setInt(keys::kBestScoreSent, score);
+    GameManager::Instance()->serviceRecords().noteScoreSent(score);
     if (submitReceiver_) submitReceiver_->onSubmitScore(score);
 }
 

@@ -69,9 +69,8 @@ void FIRHelper::onConfigAds(const AdConfig& config) {
     AdvHelper::setVersionApp(config.appVersion);
     lastConfig_ = config;
     onlineSwitch = config.onlineSwitch;
-    store().setString(keys::kOpponentsUrl, config.opponentsLink);
-    store().setInt(keys::kRemoteSgc, config.spareStored);
-    store().setInt(keys::kOnlinePlayState, onlineSwitch);
+    GameManager::Instance()->serviceRecords().setOnlineConfig(config.opponentsLink, config.spareStored,
+                                                              onlineSwitch);
 }
 
 void FIRHelper::onconfigPlay(int hpDivisor, int defenseDivisor, int bossFireTime, int hpMultiplier,
@@ -93,10 +92,9 @@ void FIRHelper::addGiftCode(const std::string& code, int active, int gold, int g
 }
 
 void FIRHelper::onLinkHero(int index, const std::string& bossLink, const std::string& heroLink) {
-    store().setString(keys::heroUrl(index), heroLink);
-    store().setString(keys::bossUrl(index), bossLink);
+    GameManager::Instance()->serviceRecords().setFighterLinks(index, heroLink, bossLink);
 }
 
 void FIRHelper::onLinkLevel(int index, const std::string& link) {
-    store().setString(keys::levelUrl(index), link);
+    GameManager::Instance()->serviceRecords().setLevelLink(index, link);
 }

@@ -6,8 +6,6 @@
 
 #include "engine/io/Store.h"
 
-using engine::store;
-
 int saturate(std::int64_t number) {
     return static_cast<int>(std::clamp<std::int64_t>(number, INT_MIN, INT_MAX));
 }
@@ -17,16 +15,16 @@ int truncateToInt(float number) {
     return static_cast<int>(std::clamp<double>(number, INT_MIN, INT_MAX));
 }
 
-void addToStored(std::string_view key, std::int64_t amount) {
-    store().setInt(key, saturate(store().getInt(key) + amount));
+void addToStored(engine::Store& store, std::string_view key, std::int64_t amount) {
+    store.setInt(key, saturate(store.getInt(key) + amount));
 }
 
-bool changeBalance(std::string_view key, std::int64_t amount) {
-    if (store().getInt(key) + amount < 0) return false;
-    addToStored(key, amount);
+bool changeBalance(engine::Store& store, std::string_view key, std::int64_t amount) {
+    if (store.getInt(key) + amount < 0) return false;
+    addToStored(store, key, amount);
     return true;
 }
 
-int storedIndex(std::string_view key, int count) {
-    return std::clamp(store().getInt(key), 0, count - 1);
+int storedIndex(const engine::Store& store, std::string_view key, int count) {
+    return std::clamp(store.getInt(key), 0, count - 1);
 }

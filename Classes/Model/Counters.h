@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
+namespace engine {
+class Store;
+}
+
 /// The nearest int: a fortune stops growing before it would wrap round.
 int saturate(std::int64_t number);
 
@@ -10,13 +14,13 @@ int saturate(std::int64_t number);
 int truncateToInt(float number);
 
 /// Adds to a stored count, whatever the total.
-void addToStored(std::string_view key, std::int64_t amount);
+void addToStored(engine::Store& store, std::string_view key, std::int64_t amount);
 
 /// The same for something that is spent: false, and no change, when the total would fall below 0.
-bool changeBalance(std::string_view key, std::int64_t amount);
+bool changeBalance(engine::Store& store, std::string_view key, std::int64_t amount);
 
 /// A stored index, brought into a list of `count` entries. The store keeps what it had.
-int storedIndex(std::string_view key, int count);
+int storedIndex(const engine::Store& store, std::string_view key, int count);
 
 /// The entry of a non-empty list that is nearest to `index`.
 template <class List>

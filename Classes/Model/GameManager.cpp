@@ -1,6 +1,7 @@
 #include "Model/GameManager.h"
 
 #include "Model/Counters.h"
+#include "Model/MissionManager.h"
 #include "Model/PlayerModel.h"
 #include "Model/StoreKeys.h"
 #include "ParserData/ParserJson.h"
@@ -21,6 +22,10 @@ GameManager* GameManager::Instance() {
     return &engine::perRun<GameManager>();
 }
 
+GameManager::GameManager() : GameManager(store()) {}
+
+GameManager::GameManager(engine::Store& store) : store_(store) {}
+
 void GameManager::loadDataGame(PlayerModel* player) {
     freeData();
     player_ = player;
@@ -34,7 +39,7 @@ void GameManager::loadDataGame(PlayerModel* player) {
 }
 
 std::string GameManager::opponentsAddress() {
-    std::string url = store().getString(keys::kOpponentsUrl);
+    std::string url = Instance()->store_.getString(keys::kOpponentsUrl);
     if (url.size() < kShortestUrl) url.clear();
     return url;
 }
@@ -46,9 +51,7 @@ void GameManager::readBuiltInOpponents() {
 void GameManager::loadProfile() {
     tuning = Tuning::load();
     heroes_.load();
-    botUsers_.index = store().getInt(keys::kBotUserIndex, -1);
-    // Forgets the gift codes as well: the service sends them again.
-    gifts_ = {};
+    botUsers_.index = store_.getInt(keys::kBotUserIndex, -1);
     gifts_.load();
 
     player_->gems = getGem();
@@ -91,6 +94,25 @@ void GameManager::grant(const Item4Play& reward) {
     } else {
         wallet_.credit(reward);
     }
+}
+
+void GameManager::takeServerHoldings(const ServerHoldings& kept) {
+    if (getGem() == 0) addGem(kept.gems);
+    if (getGold() == 0) addGold(kept.gold);
+    if (getWin() == 0) addWin(std::max(kept.wins, 0));
+    if (getLose() == 0) addLose(std::max(kept.losses, 0));
+}
+
+void GameManager::topUpGold(int amount) {
+    if (getGold() < amount) addGold(amount - getGold());
+}
+
+void GameManager::setStarMaplevel(int level, int stars) {
+    const int gained = progress_.setStars(level, stars);
+    if (gained <= 0) return;
+    MissionManager* goals = MissionManager::getInstance();
+    if (progress_.stars(level) == kMaxStars) goals->addInfoAchievement(AchievementType::ThreeStarLevels, 1);
+    goals->addInfoAchievement(AchievementType::StarsEarned, gained);
 }
 
 UpgradeResult GameManager::unlockHeroBuyGold(int hero) {

@@ -11,6 +11,8 @@
 #include "Model/GiftState.h"
 #include "Model/HeroRoster.h"
 #include "Model/PlayerProgress.h"
+#include "Model/Preferences.h"
+#include "Model/ServiceRecords.h"
 #include "Model/Tuning.h"
 #include "Model/Wallet.h"
 #include "ParserData/DataPlayConfig.h"
@@ -18,7 +20,18 @@
 #include "ParserData/Readers.h"
 #include "ParserData/Records.h"
 
+namespace engine {
+class Store;
+}
 struct PlayerModel;
+
+/// What a game server keeps of a player who signs in.
+struct ServerHoldings {
+    int gems = 0;
+    int gold = 0;
+    int wins = 0;
+    int losses = 0;
+};
 
 /// The player's profile with the rules that change it, and the loaded configuration: the one door to the
 /// parts that hold them (`Wallet`, `HeroRoster`, `PlayerProgress`, `GiftState`, `Catalogue`). Every change
@@ -36,8 +49,16 @@ public:
 
     static GameManager* Instance();
 
+    /// On the running engine's store.
+    GameManager();
+    /// Every part keeps its values in `store`, which must outlive this object.
+    explicit GameManager(engine::Store& store);
+
     Tuning tuning;
     Versus versus;
+
+    Preferences& preferences() { return preferences_; }
+    ServiceRecords& serviceRecords() { return records_; }
 
     // Loading and the configuration (GameManager.cpp).
 
@@ -87,6 +108,16 @@ public:
     void addLose(int count) { wallet_.addLosses(count); }
     /// Credits a reward by its kind: every reward, from a battle, a goal or the shop, is paid through here.
     void grant(const Item4Play& reward);
+    /// A rewarded video in a battle's briefing pays one of the item.
+    bool rcvVideoItem(BattleItem item) { return AddItem(1, item); }
+    /// One of the item, used in battle.
+    bool spendBattleItem(BattleItem item) { return AddItem(-1, item); }
+    /// Takes the versus stake; false, taking nothing, when the gold falls short.
+    bool takeVersusStake() { return addGold(-versus.stake); }
+    /// A sign-in fills each balance that is empty with what the server keeps.
+    void takeServerHoldings(const ServerHoldings& kept);
+    /// Tops the gold up to `amount`, for a lesson that spends it.
+    void topUpGold(int amount);
 
     // Heroes (HeroRoster.cpp).
 
@@ -117,6 +148,10 @@ public:
     UpgradeResult upherolevelByGold(int hero);
     UpgradeResult upherolevelByGem(int hero);
     UpgradeResult upherorank(int hero) { return heroes_.raiseRank(hero); }
+    /// Rewarded videos still to be watched to unlock `HeroRoster::kVideoHero`.
+    int videosToUnlockHero() const { return heroes_.videosToUnlock(); }
+    /// Counts a watched video, and answers whether it was the last and unlocked the hero.
+    bool countVideoForHero() { return heroes_.countVideo(); }
     /// These two ignore arguments out of range, and the first never lowers a level.
     void setHeroLevel(int hero, int level) { heroes_.setLevel(hero, level); }
     void setHeroRank(int hero, int rank) { heroes_.setRank(hero, rank); }
@@ -155,13 +190,15 @@ public:
     /// Seconds to the next point. Negative when the pool is full, and possibly just after a refill.
     int getTimeCountMana() { return progress_.manaCountdown(); }
     bool addMana(int amount) { return progress_.addMana(amount); }
+    /// Takes the mana of a battle; false, taking nothing, when too little is left.
+    bool payForBattle() { return addMana(-kManaPerBattle); }
 
     /// The highest level that may be played.
     int getMaplevelUnlock() const { return progress_.unlockedLevel(); }
     void unlockMapLevel(int wonLevel) { progress_.unlockAfter(wonLevel); }
     int getStarMaplevel(int level) const { return progress_.stars(level); }
     /// Stars never fall.
-    void setStarMaplevel(int level, int stars) { progress_.setStars(level, stars); }
+    void setStarMaplevel(int level, int stars);
 
     void addTimesToShowRate() { progress_.countWinForRating(); }
     /// Whether the rating popup is due now; the caller opens it.
@@ -196,6 +233,9 @@ public:
     std::string rcvGiftCode(const GiftCodeM& code);
     /// Remembers a code as used.
     void addGiftCode(std::string code) { gifts_.markRedeemed(std::move(code)); }
+    /// Takes a turn of the wheel, unless it is `free`, and pays the prize of `segment`; a card goes to a hero
+    /// drawn by chance. Answers the prize as paid; a wheel without prizes pays nothing and takes no turn.
+    SpinGift takeWheelTurn(int segment, bool free);
 
     // Rivals (GameManagerRivals.cpp).
 
@@ -226,13 +266,16 @@ private:
     /// Takes a window of the bot-user file.
     void takeBotUsers(readers::List<UserClient> users);
 
+    engine::Store& store_;
     Catalogue catalogue_;
-    Wallet wallet_;
-    HeroRoster heroes_{catalogue_.heroes()};
-    PlayerProgress progress_;
-    GiftState gifts_;
+    Wallet wallet_{store_};
+    HeroRoster heroes_{store_, wallet_, catalogue_.heroes()};
+    PlayerProgress progress_{store_};
+    GiftState gifts_{store_};
     BotUsers botUsers_;
     PlayerModel* player_ = nullptr;
+    Preferences preferences_{store_};
+    ServiceRecords records_{store_};
 };
 
 /// For a downloaded description: when it is valid, refills the record and keeps the text for later starts.

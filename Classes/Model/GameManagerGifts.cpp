@@ -1,8 +1,11 @@
 // Crediting what the gift state hands out.
 
 #include "Model/GameManager.h"
+
+#include "Model/Counters.h"
 #include "ParserData/Res.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 
 using engine::format;
 
@@ -38,4 +41,30 @@ std::string GameManager::rcvGiftCode(const GiftCodeM& code) {
         message += format("\nUnlock Hero %d", code.hero + 1);
     }
     return message;
+}
+
+SpinGift GameManager::takeWheelTurn(int segment, bool free) {
+    const std::vector<SpinGift>& prizes = wheelPrizes();
+    if (prizes.empty()) return {.value = 0};
+    if (!free) subTurnSpin();
+    SpinGift prize = nearestEntry(prizes, segment);
+    if (prize.type == PrizeType::Card) prize.subtype = engine::ruleRandom().below(kHeroCount);
+    switch (prize.type) {
+        case PrizeType::Gold:
+            addGold(prize.value);
+            break;
+        case PrizeType::Gem:
+            addGem(prize.value);
+            break;
+        case PrizeType::Mana:
+            addMana(prize.value);
+            break;
+        case PrizeType::Item:
+            AddItem(prize.value, static_cast<BattleItem>(prize.subtype));
+            break;
+        case PrizeType::Card:
+            AddCard(prize.value, prize.subtype);
+            break;
+    }
+    return prize;
 }

@@ -26,7 +26,7 @@ const UserClient* GameManager::nextUser() {
     BotUsers& bots = botUsers_;
     bots.index =
         bots.index < 0 ? engine::ruleRandom().between(0, BotUsers::kWindowSize) : saturate(bots.index + 1LL);
-    engine::store().setInt(keys::kBotUserIndex, bots.index);
+    store_.setInt(keys::kBotUserIndex, bots.index);
 
     // Running off the end of the file also leaves the window, and reading the file then starts over.
     const auto inWindow = [&bots] { return bots.index - bots.start < std::ssize(bots.window); };
@@ -41,7 +41,7 @@ const UserClient* GameManager::nextUser() {
 void GameManager::checkIdxUser(int count) {
     if (botUsers_.index < count) return;
     botUsers_ = {.index = 0, .start = 0};
-    engine::store().setInt(keys::kBotUserIndex, 0);
+    store_.setInt(keys::kBotUserIndex, 0);
 }
 
 void GameManager::takeBotUsers(readers::List<UserClient> users) {

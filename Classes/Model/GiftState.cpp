@@ -8,40 +8,38 @@
 #include "Model/StoredDate.h"
 #include "engine/io/Store.h"
 
-using engine::store;
-
 namespace {
 
 constexpr int kOnlineGiftWait = 300;
 // The countdown shows a second for as long as a tenth of it is left.
 constexpr float kCountdownRounding = 0.9F;
 
-/// The gift of the current step, or an empty one when the list is too short; moves on to the next step.
+}  // namespace
+
 template <class Gift>
-Gift takeStep(const std::vector<Gift>& gifts, int& step, const char* stepKey) {
+Gift GiftState::takeStep(const std::vector<Gift>& gifts, int& step, const char* stepKey) {
     const Gift gift = step < std::ssize(gifts) ? gifts[step] : Gift();
     step = (step + 1) % kGiftStepCount;
-    store().setInt(stepKey, step);
+    store_.setInt(stepKey, step);
     return gift;
 }
 
-bool wasRedeemed(const std::string& code) {
-    const std::string entries = ";" + store().getString(keys::kRedeemedCodes);
+bool GiftState::wasRedeemed(const std::string& code) const {
+    const std::string entries = ";" + store_.getString(keys::kRedeemedCodes);
     return entries.find(";" + code + ";") != std::string::npos;
 }
 
-}  // namespace
-
 void GiftState::load() {
-    dailyStep_ = storedIndex(keys::kDailyGiftStep, kGiftStepCount);
-    onlineStep_ = storedIndex(keys::kOnlineGiftStep, kGiftStepCount);
-    onlineShown_ = std::clamp(store().getInt(keys::kOnlineGiftSeconds, kOnlineGiftWait), 0, kOnlineGiftWait);
+    codes_ = {};
+    dailyStep_ = storedIndex(store_, keys::kDailyGiftStep, kGiftStepCount);
+    onlineStep_ = storedIndex(store_, keys::kOnlineGiftStep, kGiftStepCount);
+    onlineShown_ = std::clamp(store_.getInt(keys::kOnlineGiftSeconds, kOnlineGiftWait), 0, kOnlineGiftWait);
     onlineSeconds_ = static_cast<float>(onlineShown_);
     checkDaily();
 }
 
 void GiftState::checkDaily() {
-    dailyReady_ = StoredDate::fromDayFirst(store().getString(keys::kDailyGiftDate)) < StoredDate::today();
+    dailyReady_ = StoredDate::fromDayFirst(store_.getString(keys::kDailyGiftDate)) < StoredDate::today();
 }
 
 bool GiftState::dailyReady() {
@@ -54,7 +52,7 @@ DailyGiftM GiftState::takeDaily(const std::vector<DailyGiftM>& gifts) {
 }
 
 void GiftState::markDailyTaken() {
-    store().setString(keys::kDailyGiftDate, StoredDate::today().dayFirst());
+    store_.setString(keys::kDailyGiftDate, StoredDate::today().dayFirst());
 }
 
 void GiftState::countDownOnline(float seconds) {
@@ -66,7 +64,7 @@ void GiftState::setOnlineWait(float seconds) {
     const int shown = static_cast<int>(seconds + kCountdownRounding);
     if (shown == onlineShown_) return;
     onlineShown_ = shown;
-    store().setInt(keys::kOnlineGiftSeconds, shown);
+    store_.setInt(keys::kOnlineGiftSeconds, shown);
 }
 
 OnlineGiftM GiftState::takeOnline(const std::vector<OnlineGiftM>& gifts) {
@@ -78,8 +76,8 @@ void GiftState::restartOnlineWait() {
 }
 
 int GiftState::wheelTurns() {
-    const int turns = store().getInt(keys::kWheelTurns, 1);
-    if (turns >= 1 || StoredDate::fromYearFirst(store().getString(keys::kWheelDate)) >= StoredDate::today()) {
+    const int turns = store_.getInt(keys::kWheelTurns, 1);
+    if (turns >= 1 || StoredDate::fromYearFirst(store_.getString(keys::kWheelDate)) >= StoredDate::today()) {
         return turns;
     }
     addWheelTurns(1);
@@ -88,12 +86,12 @@ int GiftState::wheelTurns() {
 
 void GiftState::useWheelTurn() {
     const int turns = saturate(wheelTurns() - 1LL);
-    store().setInt(keys::kWheelTurns, turns);
-    if (turns < 1) store().setString(keys::kWheelDate, StoredDate::today().yearFirst());
+    store_.setInt(keys::kWheelTurns, turns);
+    if (turns < 1) store_.setString(keys::kWheelDate, StoredDate::today().yearFirst());
 }
 
 void GiftState::addWheelTurns(int turns) {
-    addToStored(keys::kWheelTurns, turns);
+    addToStored(store_, keys::kWheelTurns, turns);
 }
 
 void GiftState::pushCode(GiftCodeM code) {
@@ -112,5 +110,5 @@ const GiftCodeM* GiftState::findCode(std::string typed) {
 
 void GiftState::markRedeemed(std::string code) {
     StringUtil::lower(code);
-    store().setString(keys::kRedeemedCodes, store().getString(keys::kRedeemedCodes) + code + ";");
+    store_.setString(keys::kRedeemedCodes, store_.getString(keys::kRedeemedCodes) + code + ";");
 }

@@ -7,10 +7,18 @@
 
 #include "ParserData/Records.h"
 
+namespace engine {
+class Store;
+}
+
 /// Where the player stands with the day's gift, the online gift, the wheel's turns and the gift codes. It
 /// decides which gift is due and moves on; crediting the gift is for the caller.
 class GiftState {
 public:
+    /// `store` must outlive this object.
+    explicit GiftState(engine::Store& store) : store_(store) {}
+
+    /// Forgets the gift codes as well: the service sends them again.
     void load();
 
     int dailyStep() const { return dailyStep_; }
@@ -49,7 +57,12 @@ private:
     };
 
     void setOnlineWait(float seconds);
+    /// The gift of the current step, or an empty one when the list is too short; moves on to the next step.
+    template <class Gift>
+    Gift takeStep(const std::vector<Gift>& gifts, int& step, const char* stepKey);
+    bool wasRedeemed(const std::string& code) const;
 
+    engine::Store& store_;
     int dailyStep_ = 0;
     bool dailyReady_ = false;
     int onlineStep_ = 0;

@@ -6,6 +6,11 @@
 #include "Model/GameTypes.h"
 #include "ParserData/Records.h"
 
+namespace engine {
+class Store;
+}
+class Wallet;
+
 /// What a hero's next rank, or its unlocking, costs in cards.
 struct Card {
     int hero = 0;
@@ -21,8 +26,14 @@ struct Card {
 /// range means the nearest hero.
 class HeroRoster {
 public:
-    /// The records belong to the catalogue and must outlive the roster.
-    explicit HeroRoster(std::array<Hero, kHeroCount>& records) : records_(records) {}
+    /// The hero that rewarded videos unlock, and how many it takes.
+    static constexpr int kVideoHero = 1;
+    static constexpr int kVideosToUnlock = 20;
+
+    /// Prices are paid from `wallet`. The store, the wallet and the records, which belong to the catalogue,
+    /// must outlive the roster.
+    HeroRoster(engine::Store& store, Wallet& wallet, std::array<Hero, kHeroCount>& records)
+        : store_(store), wallet_(wallet), records_(records) {}
 
     void load();
 
@@ -46,6 +57,9 @@ public:
     UpgradeResult unlockFree(int hero);
     UpgradeResult raiseLevel(int hero, const std::string& currencyKey, int price);
     UpgradeResult raiseRank(int hero);
+    int videosToUnlock() const;
+    /// Counts a watched video toward `kVideoHero`, and answers whether it was the last and unlocked the hero.
+    bool countVideo();
     /// These two ignore arguments out of range, and the first never lowers a level.
     void setLevel(int hero, int level);
     void setRank(int hero, int rank);
@@ -56,6 +70,8 @@ public:
 private:
     Hero& record(int hero) { return records_[nearestHero(hero)]; }
 
+    engine::Store& store_;
+    Wallet& wallet_;
     std::array<Hero, kHeroCount>& records_;
     int current_ = 0;
 };

@@ -5,14 +5,11 @@
 
 #include "Model/Counters.h"
 #include "Model/Mana.h"
-#include "Model/MissionManager.h"
 #include "Model/PlayerModel.h"
 #include "Model/StoreKeys.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/io/Store.h"
-
-using engine::store;
 
 namespace {
 
@@ -24,25 +21,23 @@ std::int64_t wallSeconds() {
     return engine::clock::nowSeconds();
 }
 
-/// Runs `change` on the stored pool and keeps what it made of it.
+}  // namespace
+
 template <class Change>
-auto withManaPool(Change change) {
-    const ManaPool before{store().getInt(keys::kMana),
-                          store().getInt64(keys::kManaClock, ManaPool::kStopped)};
+auto PlayerProgress::withManaPool(Change change) {
+    const ManaPool before{store_.getInt(keys::kMana), store_.getInt64(keys::kManaClock, ManaPool::kStopped)};
     ManaPool pool = before;
     const auto result = change(pool);
     if (pool != before) {
-        store().setInt(keys::kMana, pool.points);
-        store().setInt64(keys::kManaClock, pool.clock);
+        store_.setInt(keys::kMana, pool.points);
+        store_.setInt64(keys::kManaClock, pool.clock);
     }
     return result;
 }
 
-bool ratingWanted() {
-    return store().getBool(keys::kRatingWanted, true);
+bool PlayerProgress::ratingWanted() const {
+    return store_.getBool(keys::kRatingWanted, true);
 }
-
-}  // namespace
 
 void PlayerProgress::load(PlayerModel* player) {
     player_ = player;
@@ -51,11 +46,11 @@ void PlayerProgress::load(PlayerModel* player) {
 
 int PlayerProgress::level() const {
     // Leaves room for one more level and for showing it counted from 1.
-    return storedIndex(keys::kPlayerLevel, INT_MAX - 1);
+    return storedIndex(store_, keys::kPlayerLevel, INT_MAX - 1);
 }
 
 int PlayerProgress::experience() const {
-    return store().getInt(keys::kExperience);
+    return store_.getInt(keys::kExperience);
 }
 
 int PlayerProgress::experienceToNextLevel() const {
@@ -64,7 +59,7 @@ int PlayerProgress::experienceToNextLevel() const {
 
 bool PlayerProgress::addExperience(int amount) {
     if (amount <= 0) return addExperienceOnly(amount);
-    addToStored(keys::kExperience, amount);
+    addToStored(store_, keys::kExperience, amount);
     if (const int needed = experienceToNextLevel(); experience() >= needed) {
         addExperienceOnly(-needed);
         raiseLevel();
@@ -73,18 +68,18 @@ bool PlayerProgress::addExperience(int amount) {
 }
 
 bool PlayerProgress::addExperienceOnly(int amount) {
-    return changeBalance(keys::kExperience, amount);
+    return changeBalance(store_, keys::kExperience, amount);
 }
 
 void PlayerProgress::raiseLevel() {
     const int level = this->level() + 1;
-    store().setInt(keys::kPlayerLevel, level);
+    store_.setInt(keys::kPlayerLevel, level);
     if (player_) player_->playerLevel = level;
 }
 
 int PlayerProgress::mana() {
     manaCountdown();
-    return store().getInt(keys::kMana);
+    return store_.getInt(keys::kMana);
 }
 
 int PlayerProgress::manaCountdown() {
@@ -99,46 +94,43 @@ bool PlayerProgress::addMana(int amount) {
 }
 
 int PlayerProgress::unlockedLevel() const {
-    return storedIndex(keys::kUnlockedLevel, kLevelCount);
+    return storedIndex(store_, keys::kUnlockedLevel, kLevelCount);
 }
 
 void PlayerProgress::unlockAfter(int wonLevel) {
     if (wonLevel >= unlockedLevel() && wonLevel < kLevelCount - 1) {
-        store().setInt(keys::kUnlockedLevel, wonLevel + 1);
+        store_.setInt(keys::kUnlockedLevel, wonLevel + 1);
     }
 }
 
 int PlayerProgress::stars(int level) const {
-    return storedIndex(keys::levelStars(level), kMaxStars + 1);
+    return storedIndex(store_, keys::levelStars(level), kMaxStars + 1);
 }
 
-void PlayerProgress::setStars(int level, int stars) {
+int PlayerProgress::setStars(int level, int stars) {
     stars = std::clamp(stars, 0, kMaxStars);
     const int gained = stars - this->stars(level);
-    if (gained <= 0) return;
-
-    MissionManager* goals = MissionManager::getInstance();
-    if (stars == kMaxStars) goals->addInfoAchievement(AchievementType::ThreeStarLevels, 1);
-    goals->addInfoAchievement(AchievementType::StarsEarned, gained);
-    store().setInt(keys::levelStars(level), stars);
+    if (gained <= 0) return 0;
+    store_.setInt(keys::levelStars(level), stars);
+    return gained;
 }
 
 void PlayerProgress::countWinForRating() {
     if (!ratingWanted()) return;
     ratingArmed_ = true;
-    addToStored(keys::kRatingWins, 1);
+    addToStored(store_, keys::kRatingWins, 1);
 }
 
 bool PlayerProgress::ratingDue() {
     if (!ratingWanted() || !ratingArmed_) return false;
     ratingArmed_ = false;
-    return store().getInt(keys::kRatingWins) >= kWinsBeforeRating;
+    return store_.getInt(keys::kRatingWins) >= kWinsBeforeRating;
 }
 
 void PlayerProgress::declineRating() {
-    store().setBool(keys::kRatingWanted, false);
+    store_.setBool(keys::kRatingWanted, false);
 }
 
 void PlayerProgress::resetRating() {
-    store().setInt(keys::kRatingWins, 0);
+    store_.setInt(keys::kRatingWins, 0);
 }

@@ -1,11 +1,17 @@
 #pragma once
 
+namespace engine {
+class Store;
+}
 struct PlayerModel;
 
 /// The player's level and experience, the mana pool, the map's unlocked level and stars, and when to ask for
 /// a rating. It decides and stores; telling the player is for whoever called.
 class PlayerProgress {
 public:
+    /// `store` must outlive this object.
+    explicit PlayerProgress(engine::Store& store) : store_(store) {}
+
     /// `player`, which may be null, gets the level whenever it changes, and must outlive the use of this.
     void load(PlayerModel* player);
 
@@ -28,8 +34,8 @@ public:
     int unlockedLevel() const;
     void unlockAfter(int wonLevel);
     int stars(int level) const;
-    /// Stars never fall.
-    void setStars(int level, int stars);
+    /// Stars never fall. Answers how many more the level holds now.
+    int setStars(int level, int stars);
 
     void countWinForRating();
     /// Whether the rating popup is due; at most once for each win counted.
@@ -38,6 +44,12 @@ public:
     void resetRating();
 
 private:
+    /// Runs `change` on the stored pool and keeps what it made of it.
+    template <class Change>
+    auto withManaPool(Change change);
+    bool ratingWanted() const;
+
+    engine::Store& store_;
     PlayerModel* player_ = nullptr;
     bool ratingArmed_ = false;
 };

@@ -1,6 +1,10 @@
 #include "Model/SaveCheck.h"
 
+#include <algorithm>
+#include <charconv>
 #include <climits>
+#include <cmath>
+#include <optional>
 #include <vector>
 
 #include "Model/GameTypes.h"
@@ -49,19 +53,48 @@ std::vector<Bounded> boundedKeys() {
     return bounded;
 }
 
+/// The whole number that a value stands for, to be brought within bounds: a real number rounds to the
+/// nearest, text counts when it spells a whole number and nothing else.
+struct AsWhole {
+    std::optional<std::int64_t> operator()(std::int64_t number) const { return number; }
+    std::optional<std::int64_t> operator()(double number) const {
+        if (std::isnan(number)) return std::nullopt;
+        return static_cast<std::int64_t>(std::clamp(std::round(number), -0x1p62, 0x1p62));
+    }
+    std::optional<std::int64_t> operator()(const std::string& text) const {
+        std::int64_t number = 0;
+        const char* end = text.data() + text.size();
+        const auto [stop, fault] = std::from_chars(text.data(), end, number);
+        if (fault != std::errc() || stop != end) return std::nullopt;
+        return number;
+    }
+};
+constexpr AsWhole asWhole;
+
+std::string shown(const engine::Store::Value& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return std::to_string(*number);
+    if (const auto* real = std::get_if<double>(&value)) return engine::format("%g", *real);
+    // Text from the file, shown as data and cut short.
+    const std::string& text = std::get<std::string>(value);
+    return '"' + text.substr(0, 32) + (text.size() > 32 ? "...\"" : "\"");
+}
+
 }  // namespace
 
-std::string findSaveFault(const engine::Store::Values& values) {
+std::vector<std::string> mendSave(engine::Store::Values& values) {
     static const std::vector<Bounded> bounded = boundedKeys();
+    std::vector<std::string> mended;
     for (const Bounded& rule : bounded) {
         const auto found = values.find(rule.key);
         if (found == values.end()) continue;
-        const auto* number = std::get_if<std::int64_t>(&found->second);
-        if (!number) return rule.key + " holds no whole number";
-        if (*number < rule.least || *number > rule.most) {
-            return engine::format("%s holds %lld, outside %d to %d", rule.key.c_str(),
-                                  static_cast<long long>(*number), rule.least, rule.most);
-        }
+        const std::optional<std::int64_t> number = std::visit(asWhole, found->second);
+        const std::int64_t nearest =
+            std::clamp<std::int64_t>(number.value_or(rule.least), rule.least, rule.most);
+        if (std::holds_alternative<std::int64_t>(found->second) && number == nearest) continue;
+        mended.push_back(engine::format("%s held %s, outside %d to %d, and holds %lld now", rule.key.c_str(),
+                                        shown(found->second).c_str(), rule.least, rule.most,
+                                        static_cast<long long>(nearest)));
+        found->second = nearest;
     }
-    return {};
+    return mended;
 }

@@ -4,61 +4,59 @@
 #include "Model/StoreKeys.h"
 #include "engine/io/Store.h"
 
-using engine::store;
-
 int Wallet::gold() const {
-    return store().getInt(keys::kGold);
+    return store_.getInt(keys::kGold);
 }
 
-bool Wallet::addGold(int amount) const {
-    return changeBalance(keys::kGold, amount);
+bool Wallet::addGold(int amount) {
+    return changeBalance(store_, keys::kGold, amount);
 }
 
 int Wallet::gems() const {
-    return store().getInt(keys::kGems);
+    return store_.getInt(keys::kGems);
 }
 
-bool Wallet::addGems(int amount) const {
-    return changeBalance(keys::kGems, amount);
+bool Wallet::addGems(int amount) {
+    return changeBalance(store_, keys::kGems, amount);
 }
 
 int Wallet::items(BattleItem item) const {
-    return store().getInt(keys::item(item));
+    return store_.getInt(keys::item(item));
 }
 
-bool Wallet::addItems(BattleItem item, int count) const {
-    return isValid(item) && changeBalance(keys::item(item), count);
+bool Wallet::addItems(BattleItem item, int count) {
+    return isValid(item) && changeBalance(store_, keys::item(item), count);
 }
 
 int Wallet::cards(int hero) const {
-    return store().getInt(keys::cards(hero));
+    return store_.getInt(keys::cards(hero));
 }
 
-bool Wallet::addCards(int hero, int count) const {
-    return isHeroIndex(hero) && changeBalance(keys::cards(hero), count);
+bool Wallet::addCards(int hero, int count) {
+    return isHeroIndex(hero) && changeBalance(store_, keys::cards(hero), count);
 }
 
 int Wallet::wins() const {
-    return store().getInt(keys::kWins);
+    return store_.getInt(keys::kWins);
 }
 
-void Wallet::addWins(int count) const {
-    addToStored(keys::kWins, count);
+void Wallet::addWins(int count) {
+    addToStored(store_, keys::kWins, count);
 }
 
 int Wallet::losses() const {
-    return store().getInt(keys::kLosses);
+    return store_.getInt(keys::kLosses);
 }
 
-void Wallet::addLosses(int count) const {
-    addToStored(keys::kLosses, count);
+void Wallet::addLosses(int count) {
+    addToStored(store_, keys::kLosses, count);
 }
 
 bool Wallet::pay(std::string_view key, int price) {
-    return changeBalance(key, -std::int64_t{price});
+    return changeBalance(store_, key, -std::int64_t{price});
 }
 
-bool Wallet::credit(const Item4Play& reward) const {
+bool Wallet::credit(const Item4Play& reward) {
     switch (reward.kind) {
         case RewardKind::Gold:
             return addGold(reward.amount);

@@ -8,6 +8,9 @@ namespace readers {
 
 /// Far more cards than the game's own files give or ask for, and far from overflowing any sum of them.
 constexpr int kMostCards = 1'000;
+/// Far more than any fighter's attack, defense or HP, and than the steps of its levels or ranks.
+constexpr int kMostStat = 1'000'000;
+constexpr int kMostSteps = 100;
 
 /// Where the count is 0 the hero means nothing, and files put any number there.
 inline CardAmount cardAmount(Json hero, Json count, int firstHero = 0) {

@@ -11,10 +11,8 @@ namespace {
 // What an honest file holds, with room to spare: the game's own files keep far inside these. A number outside
 // them would break a battle or the economy (a negative price pays the player, no HP ends a battle at once),
 // so it condemns the whole file.
-constexpr int kMostStat = 1'000'000;
 constexpr int kMostPrice = 1'000'000;
 constexpr int kMostPercent = 1'000;
-constexpr int kMostSteps = 100;
 constexpr int kMostSeconds = 3'600;
 constexpr int kMostPieces = 999;
 /// For each kind of reward: gold, gems, battle items, cards, experience.

@@ -1,8 +1,11 @@
 // Other players: bot users, recorded opponents, rankings and score lists.
 
+#include <algorithm>
+
 #include "Base/StringUtil.h"
 #include "ParserData/Json.h"
 #include "ParserData/ParserJson.h"
+#include "ParserData/ReaderParts.h"
 #include "ParserData/Readers.h"
 
 namespace readers {
@@ -12,12 +15,51 @@ UserClient botUser(Json json) {
     return UserClient::create(json["fbid"].text(), json["username"].text());
 }
 
+// What an honest recording holds, with room to spare. A rival past these would be unbeatable, or never
+// move, so such a number condemns the whole file, as it does in a hero's.
+/// A strike's damage in tenths of the fighter's attack: the game's own recordings reach 38 of them.
+constexpr int kMostStrikeTenths = 1'000;
+constexpr int kMostCombo = 2;
+/// A strike's flags: the bits of the bombs, lasers and colour bombs that it set off.
+constexpr int kAllFlags = 1 | 2 | 4;
+/// The power-ups, from healing to attack.
+constexpr int kFirstPowerUp = 1;
+constexpr int kLastPowerUp = 3;
+constexpr int kMostDelayMs = 60'000;
+constexpr int kMostItemsInSlot = 100;
+
+bool inRange(int value, int least, int most) {
+    return value >= least && value <= most;
+}
+
+bool isHonest(const EatM& event) {
+    if (!inRange(event.delay, 0, kMostDelayMs)) return false;
+    switch (event.kind) {
+        case PlayEvent::Attack:
+            return inRange(event.value1, 0, kMostStrikeTenths) && inRange(event.value2, 0, kMostCombo) &&
+                   inRange(event.value3, 0, kAllFlags);
+        case PlayEvent::HitTaken:
+            return inRange(event.value1, 0, kMostStat) && inRange(event.value2, 0, kMostStat);
+        case PlayEvent::PowerUp:
+            return inRange(event.value1, kFirstPowerUp, kLastPowerUp);
+        case PlayEvent::Item:
+            return inRange(event.value1, 0, kBattleItemCount - 1);
+    }
+    return false;
+}
+
 DataPlayConfig recordedOpponent(Json json) {
-    DataPlayConfig record{json["idxhero"].index(kHeroCount), json["lvhero"].integer(0),
-                          json["rankhero"].integer(0)};
-    record.itemFromString(json["itemsue"].text());
+    DataPlayConfig record{json["idxhero"].index(kHeroCount), json["lvhero"].index(kMostSteps),
+                          json["rankhero"].index(kMostSteps)};
+    const Json slots = json["itemsue"];
+    record.itemFromString(slots.text());
+    slots.require(
+        std::ranges::all_of(record.slots,
+                            [](const ItemSlot& slot) { return inRange(slot.count, 0, kMostItemsInSlot); }),
+        "holds a count out of range");
     const Json events = json["list"];
-    events.require(record.listdataFromString(events.text()), "holds an incomplete event");
+    if (events.require(record.listdataFromString(events.text()), "holds an incomplete event"))
+        events.require(std::ranges::all_of(record.events, isHonest), "holds an event out of range");
     return record;
 }
 

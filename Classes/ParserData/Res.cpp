@@ -81,6 +81,7 @@ Res* Res::getInstance() {
 
 void Res::initRes(Language language) {
     language_ = language;
+    texts_ = language == Language::Vietnamese ? &Res_vn::R_String() : &ResDefault::R_String();
     loadZipString();
     loadZip();
 }
@@ -101,7 +102,8 @@ std::string Res::getFullPathSound(Sfx id) {
 }
 
 std::string Res::getString(Txt id) {
-    return textOf(getInstance()->texts_, id);
+    const std::vector<std::string>* texts = getInstance()->texts_;
+    return texts ? textOf(*texts, id) : std::string();
 }
 
 std::string Res::getString(Txt id, int number) {
@@ -115,7 +117,8 @@ const DataResZip* Res::pictureEntry(Pic id) const {
 }
 
 void Res::loadZipString() {
-    texts_ = unpackTexts(
+    if (!texts_) texts_ = &ResDefault::R_String();
+    *texts_ = unpackTexts(
         engine::files().read(language_ == Language::Vietnamese ? kVietnameseTexts : kDefaultTexts));
 }
 

@@ -60,6 +60,7 @@ public:
 
 private:
     Language language_ = Language::Default;
-    std::vector<std::string> texts_;
+    /// `ResDefault::R_String` or `Res_vn::R_String`, whichever the language fills.
+    std::vector<std::string>* texts_ = nullptr;
     std::vector<DataResZip> pictureIndex_;
 };

@@ -1,5 +1,25 @@
 #include "ParserData/ResDefault.h"
 
+#include "engine/core/PerRun.h"
+
+namespace {
+
+// One type for each language, so that each has a table of its own.
+template <int Language>
+struct TextTable {
+    std::vector<std::string> texts;
+};
+
+}  // namespace
+
+std::vector<std::string>& ResDefault::R_String() {
+    return engine::perRun<TextTable<0>>().texts;
+}
+
+std::vector<std::string>& Res_vn::R_String() {
+    return engine::perRun<TextTable<1>>().texts;
+}
+
 // Each row starts with the id of its first path.
 // clang-format off
 const std::array<std::string_view, kPictureCount> ResDefault::R_Img = {

@@ -34,8 +34,7 @@ PlayScreen* PlayScreen::create(int level) {
 }
 
 PlayScreen* PlayScreen::createOnlne() {
-    GameManager& game = *GameManager::Instance();
-    if (!game.addGold(-game.versus.stake)) return nullptr;
+    if (!GameManager::Instance()->takeVersusStake()) return nullptr;
     auto* screen = make<PlayScreen>();
     screen->online_ = true;
     return screen;

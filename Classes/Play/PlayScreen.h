@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Base/BaseScreen.h"
+#include "Model/BattleSettlement.h"
 #include "Play/BattleEffects.h"
 #include "Play/Board/BrelvinPice.h"
 #include "Play/FightRules.h"
@@ -330,6 +331,8 @@ private:
     void startClocks();
     void checkDefeats(float playerFallSeconds = 0.4F);
     void endBattle(Outcome outcome, float shrinkSeconds = 0.5F);
+    /// Stores what the battle earned, in the frame that decides it.
+    void settle(Outcome outcome);
     void startCmp();
     void dropPendingStrikes();
     void vanish(Side side, float seconds);
@@ -425,4 +428,6 @@ private:
     /// The server has ended the match, and the strikes on their way play out first.
     std::optional<Outcome> pendingOutcome_;
     int resultAmount_ = 0;
+    /// What the battle's end stored, for its popup to show.
+    BattleResult result_;
 };

@@ -40,7 +40,7 @@ void PlayScreen::userItem(BattleItem item) {
     if (!isValid(item) || configOf(item).cooling || !applyItem(item)) return;
     // The game server keeps the count of health items itself, and the tutorial spends only what it dealt.
     if (!tutorial_ && (item != BattleItem::Health || !isServerMatch()))
-        GameManager::Instance()->AddItem(-1, item);
+        GameManager::Instance()->spendBattleItem(item);
     runReitem(item);
     if (item != BattleItem::Magic) recordEvent(PlayEvent::Item, static_cast<int>(item));
     if (isServerMatch()) sendItem(item);

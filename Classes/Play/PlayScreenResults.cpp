@@ -38,13 +38,9 @@ void PlayScreen::showResult(Outcome outcome) {
 
 BaseDialog* PlayScreen::winPopup() {
     if (online_)
-        return GameResultDialog::createOnlineWin(collected_, fight::kVersusWinExperience,
-                                                 whileLive([this] { finish(); }),
+        return GameResultDialog::createOnlineWin(result_, whileLive([this] { finish(); }),
                                                  whileLive([this] { leaveWaitingRoom(); }));
-    if (tutorial_) {
-        collected_.clear();
-        return GameResultDialog::createTutorial(collected_);
-    }
+    if (tutorial_) return GameResultDialog::createTutorial(result_);
     const auto replay = [this] {
         if (!payForReplay()) offerMana();
     };
@@ -52,14 +48,12 @@ BaseDialog* PlayScreen::winPopup() {
         AppManager::getInstance()->setLevelGame(level_ + 1);
         finish();
     };
-    return GameResultDialog::createWin(level_, collected_, seconds(), fight::winExperience(level_),
-                                       whileLive(replay), whileLive(next));
+    return GameResultDialog::createWin(level_, result_, seconds(), whileLive(replay), whileLive(next));
 }
 
 BaseDialog* PlayScreen::lossPopup() {
     if (online_)
-        return GameResultDialog::createOnlineLose(collected_, fight::kLossExperience,
-                                                  whileLive([this] { finish(); }),
+        return GameResultDialog::createOnlineLose(result_, whileLive([this] { finish(); }),
                                                   whileLive([this] { leaveWaitingRoom(); }));
     const auto replay = [this] {
         if (!payForReplay()) Toast::show(Res::getString(Txt::NotEnoughMana), 1.5F);
@@ -68,7 +62,7 @@ BaseDialog* PlayScreen::lossPopup() {
         finish();
         AppManager::getInstance()->switchScreenWithAni(HeroScreen::create());
     };
-    return GameResultDialog::createLose(level_, fight::kLossExperience, whileLive(replay), whileLive(heroes));
+    return GameResultDialog::createLose(result_, whileLive(replay), whileLive(heroes));
 }
 
 /// Finishing the battle alone would send the player back into the waiting room, which looks for the next
@@ -83,7 +77,7 @@ void PlayScreen::leaveWaitingRoom() {
 /// Starts the battle again, or leaves it when the mana is short.
 bool PlayScreen::payForReplay() {
     if (!isOver()) return true;
-    const bool paid = GameManager::Instance()->addMana(-kManaPerBattle);
+    const bool paid = GameManager::Instance()->payForBattle();
     paid ? rePlay() : finish();
     return paid;
 }

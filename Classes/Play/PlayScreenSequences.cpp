@@ -163,6 +163,7 @@ void PlayScreen::endBattle(Outcome outcome, float shrinkSeconds) {
     const bool won = outcome == Outcome::Win;
     state_ = won ? BattleState::Won : BattleState::Lost;
     aniStep_ = AniStep::Start;
+    settle(outcome);
     dropPendingStrikes();
     clearSelection();
     removeHint();
@@ -181,6 +182,21 @@ void PlayScreen::endBattle(Outcome outcome, float shrinkSeconds) {
     } else {
         analytics.logEvent(won ? "win_map" : "lose_map", level_);
     }
+}
+
+void PlayScreen::settle(Outcome outcome) {
+    const bool won = outcome == Outcome::Win;
+    FinishedBattle battle{.level = level_, .collected = collected_, .seconds = seconds()};
+    if (online_) {
+        battle.end = won ? BattleEnd::VersusWin : BattleEnd::VersusLoss;
+        battle.experience = won ? fight::kVersusWinExperience : fight::kLossExperience;
+    } else if (tutorial_ && won) {
+        battle.end = BattleEnd::Tutorial;
+    } else {
+        battle.end = won ? BattleEnd::MapWin : BattleEnd::MapLoss;
+        battle.experience = won ? fight::winExperience(level_) : fight::kLossExperience;
+    }
+    result_ = settleBattle(battle);
 }
 
 void PlayScreen::dropPendingStrikes() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "FBHelper/AdDelegates.h"
+#include "Model/HeroRoster.h"
 #include "Screen/HeaderScreen.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/ScrollView.h"
@@ -21,7 +22,7 @@ public:
     enum class Upgrade { Unlock, Rank, Level };
 
     /// The one hero who is earned with videos instead of bought.
-    static constexpr int kVideoHero = 1;
+    static constexpr int kVideoHero = HeroRoster::kVideoHero;
 
     static HeroScreen* create() { return engine::make<HeroScreen>(); }
 

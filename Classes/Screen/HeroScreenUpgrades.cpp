@@ -9,19 +9,16 @@
 #include "FBHelper/RewardedVideo.h"
 #include "Model/GameManager.h"
 #include "Model/MissionManager.h"
-#include "Model/StoreKeys.h"
 #include "Play/Tutorial/TutorialManager.h"
 #include "Screen/HeroScreen.h"
 #include "Screen/UprankDia.h"
 #include "engine/actions/Actions.h"
 #include "engine/core/Log.h"
-#include "engine/io/Store.h"
 
 using namespace engine;
 
 namespace {
 
-constexpr int kVideosToUnlock = 20;
 /// Enough for the level-up that the tutorial asks for.
 constexpr int kTutorialGold = 260;
 constexpr float kToastSeconds = 2;
@@ -104,7 +101,7 @@ void HeroScreen::unlockHero(Currency currency) {
 }
 
 int HeroScreen::videosStillNeeded() {
-    return store().getInt(keys::kVideosToUnlockHero, kVideosToUnlock);
+    return GameManager::Instance()->videosToUnlockHero();
 }
 
 void HeroScreen::unlockHeroByVideo() {
@@ -112,13 +109,9 @@ void HeroScreen::unlockHeroByVideo() {
 }
 
 void HeroScreen::onShowGift(AdEvent type, int /*value*/) {
-    const int needed = videosStillNeeded();
-    if (type != AdEvent::Rewarded || needed <= 0) return;
-    store().setInt(keys::kVideosToUnlockHero, needed - 1);
-    if (needed == 1) {
-        GameManager::Instance()->unlockHeroBuyInapp(kVideoHero);
+    if (type != AdEvent::Rewarded || videosStillNeeded() <= 0) return;
+    if (GameManager::Instance()->countVideoForHero())
         CommonDialog1::create("Unlock", "You are unlock success Hero 1", "Close")->show();
-    }
     setInfoHero();
 }
 
@@ -132,6 +125,6 @@ void HeroScreen::offerLevelUpTutorial() {
     };
     GameManager* game = GameManager::Instance();
     if (!TutorialManager::getInstance()->showTutupLvHero(levelUp) || game->getGold() >= kTutorialGold) return;
-    game->addGold(kTutorialGold - game->getGold());
+    game->topUpGold(kTutorialGold);
     updateUI(Currency::None, {});
 }

@@ -141,11 +141,8 @@ bool MenuScreen::parserlogin(const std::string& text) {
     MissionManager::getInstance()->setInfoAchievement(AchievementType::LoggedIn, 1);
     app().savePlayer();
 
-    GameManager& game = *GameManager::Instance();
-    if (game.getGem() == 0) game.addGem(reply->gems);
-    if (game.getGold() == 0) game.addGold(reply->gold);
-    if (game.getWin() == 0) game.addWin(std::max(reply->wins, 0));
-    if (game.getLose() == 0) game.addLose(std::max(reply->losses, 0));
+    GameManager::Instance()->takeServerHoldings(
+        {.gems = reply->gems, .gold = reply->gold, .wins = reply->wins, .losses = reply->losses});
     app().updateUI();
     return true;
 }
@@ -210,7 +207,7 @@ void MenuScreen::joinTable(int stakeIndex) {
     // A successful login offers the stakes again, and that choice then joins.
     const std::string host = hostField_->getString();
     SocketHandler::getInstance()->server.host = host;
-    store().setString(keys::kServerHost, host);
+    GameManager::Instance()->preferences().setServerHost(host);
     app().startSocket(ConnectPurpose::Login);
 }
 

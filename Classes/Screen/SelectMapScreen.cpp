@@ -218,7 +218,7 @@ void SelectMapScreen::selectMap(int level) {
 void SelectMapScreen::goPlayScreen(int level) {
     GameManager* game = GameManager::Instance();
     if (level > game->getMaplevelUnlock()) return;
-    if (!game->addMana(-kManaPerBattle)) {
+    if (!game->payForBattle()) {
         Toast::show(Res::getString(Txt::NotEnoughMana), kRefusalSeconds);
         return;
     }

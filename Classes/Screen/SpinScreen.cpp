@@ -21,27 +21,6 @@ constexpr int kPrizeGlowTag = 3;
 constexpr int kPrizePictureTag = 4;
 constexpr int kPrizeAmountTag = 5;
 
-void grant(const SpinGift& prize) {
-    GameManager* game = GameManager::Instance();
-    switch (prize.type) {
-        case PrizeType::Gold:
-            game->addGold(prize.value);
-            break;
-        case PrizeType::Gem:
-            game->addGem(prize.value);
-            break;
-        case PrizeType::Mana:
-            game->addMana(prize.value);
-            break;
-        case PrizeType::Item:
-            game->AddItem(prize.value, static_cast<BattleItem>(prize.subtype));
-            break;
-        case PrizeType::Card:
-            game->AddCard(prize.value, prize.subtype);
-            break;
-    }
-}
-
 Pic itemPrizePicture(BattleItem item) {
     if (item == BattleItem::Magic) return Pic::PrizeMagic;
     if (item == BattleItem::Health) return Pic::PrizeHealth;
@@ -176,11 +155,7 @@ void SpinScreen::handleGetItem() {
 }
 
 SpinGift SpinScreen::settleTurn(int segment) {
-    if (!std::exchange(turn_, std::nullopt)->free) GameManager::Instance()->subTurnSpin();
-    SpinGift prize = GameManager::Instance()->wheelPrizes()[segment];
-    if (prize.type == PrizeType::Card) prize.subtype = ruleRandom().below(kHeroCount);
-    grant(prize);
-    return prize;
+    return GameManager::Instance()->takeWheelTurn(segment, std::exchange(turn_, std::nullopt)->free);
 }
 
 void SpinScreen::watchVideo() {

@@ -4,12 +4,11 @@
 #include "Base/CommonDialog.h"
 #include "Base/Progress.h"
 #include "Base/Toast.h"
-#include "Model/StoreKeys.h"
+#include "Model/GameManager.h"
 #include "Screen/MenuScreen.h"
 #include "Socket/OnlineSession.h"
 #include "Socket/ServerMessages.h"
 #include "engine/core/Log.h"
-#include "engine/io/Store.h"
 
 using engine::log;
 
@@ -55,8 +54,7 @@ void OnlineSession::onLogin(Message& message) {
         becomeLoggedIn();
         PlayerModel& player = app().player();
         reply->applyTo(player);
-        engine::store().setString(keys::kUserName, player.userName);
-        engine::store().setInt(keys::kLoginType, static_cast<int>(player.loginType));
+        GameManager::Instance()->preferences().saveAccount(player);
     }
     log("Check_network: end onProcessLogin");
     if (auto* menu = app().current<MenuScreen>()) menu->onLoginSocket(!reply->refusal);

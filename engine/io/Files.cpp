@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <vector>
@@ -37,9 +39,9 @@ bool isWithin(const std::filesystem::path& file, const std::string& folder) {
     return file.lexically_normal().string().starts_with(folder);
 }
 
-/// Refuses what a string cannot hold, which on a 32-bit processor is far less than a file can.
-bool fitsInMemory(const std::string& file, std::uintmax_t size) {
-    if (size <= std::string().max_size()) return true;
+/// Refuses what no file of the game's reaches, well within what a string holds even on a 32-bit processor.
+bool withinBound(const std::string& file, std::uintmax_t size) {
+    if (size <= Files::kLargestRead && size <= std::string().max_size()) return true;
     log("files: %s is too large to read (%ju bytes)", file.c_str(), size);
     return false;
 }
@@ -72,7 +74,7 @@ std::string Files::read(std::string_view path) const {
     const std::string file = fullPath(path);
     std::error_code error;
     const std::uintmax_t size = std::filesystem::file_size(file, error);
-    if (error || !fitsInMemory(file, size)) return {};
+    if (error || !withinBound(file, size)) return {};
     std::string bytes(static_cast<std::size_t>(size), '\0');
     std::ifstream stream(file, std::ios::binary);
     if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return {};
@@ -83,7 +85,7 @@ std::string Files::read(std::string_view path, std::size_t offset, std::size_t s
     const std::string file = fullPath(path);
     std::error_code error;
     const std::uintmax_t whole = std::filesystem::file_size(file, error);
-    if (error || offset > whole || size > whole - offset || !fitsInMemory(file, size)) return {};
+    if (error || offset > whole || size > whole - offset || !withinBound(file, size)) return {};
     std::string bytes(size, '\0');
     std::ifstream stream(file, std::ios::binary);
     if (!stream.seekg(static_cast<std::streamoff>(offset)) ||
@@ -101,10 +103,13 @@ int Files::openDraft(const std::string& file, std::string& draft) const {
     return ::mkstemp(draft.data());
 }
 
-bool Files::finishDraft(int descriptor, bool written, const std::string& draft, const std::string& file) {
+bool Files::finishDraft(int descriptor, bool written, const std::string& draft, const std::string& file,
+                        std::string* why) {
+    const bool filled = written;
     written = written && ::fdatasync(descriptor) == 0;
     const bool closed = ::close(descriptor) == 0;
     if (written && closed && std::rename(draft.c_str(), file.c_str()) == 0) return true;
+    if (why && filled) *why = std::strerror(errno);
     ::unlink(draft.c_str());
     return false;
 }
@@ -117,13 +122,16 @@ bool Files::write(std::string_view path, std::string_view bytes) const {
     return finishDraft(descriptor, writeAll(descriptor, bytes), draft, file);
 }
 
-bool Files::writeWith(std::string_view path,
-                      const std::function<bool(const std::string& draft)>& fill) const {
+bool Files::writeWith(std::string_view path, const std::function<bool(const std::string& draft)>& fill,
+                      std::string* why) const {
     const std::string file = fullPath(path);
     std::string draft;
     const int descriptor = openDraft(file, draft);
-    if (descriptor < 0) return false;
-    return finishDraft(descriptor, fill(draft), draft, file);
+    if (descriptor < 0) {
+        if (why) *why = std::strerror(errno);
+        return false;
+    }
+    return finishDraft(descriptor, fill(draft), draft, file, why);
 }
 
 bool Files::createDirectories(std::string_view path) const {

@@ -65,7 +65,7 @@ struct Services::Parts {
           files(absolutePath(setup.assetFolder), absolutePath(setup.dataFolder)),
           audio(setup.audio ? std::move(setup.audio) : std::make_shared<SilentAudio>()),
           java(std::move(setup.java)),
-          saveCheck(std::move(setup.saveCheck)) {}
+          saveMend(std::move(setup.saveMend)) {}
 
     FolderLock lock;
     std::string languageCode;
@@ -73,7 +73,7 @@ struct Services::Parts {
     std::unique_ptr<Store> store;
     std::shared_ptr<Audio> audio;
     Java java;
-    Store::Check saveCheck;
+    Store::Mend saveMend;
     // Last, so that its callbacks go while the rest is still there.
     Http http;
 };
@@ -90,7 +90,7 @@ std::unique_ptr<Services> Services::open(ServicesSetup setup, std::string& error
     if (!error.empty()) return nullptr;
     // With the folder held, no write of this game's can be under way there.
     parts->files.removeDrafts();
-    parts->store = Store::open(parts->files.writablePath(), error, parts->saveCheck);
+    parts->store = Store::open(parts->files.writablePath(), error, parts->saveMend);
     return parts->store ? std::make_unique<Services>(std::move(parts)) : nullptr;
 }
 

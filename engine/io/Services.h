@@ -20,8 +20,8 @@ struct ServicesSetup {
     std::shared_ptr<Audio> audio;
     /// None: no Java method is found.
     std::shared_ptr<JavaBackend> java;
-    /// What the game finds wrong with a save's values; none: any values will do.
-    Store::Check saveCheck;
+    /// How the game mends a save's values that no run of it writes; none: any values will do.
+    Store::Mend saveMend;
 };
 
 /// Everything behind `files()`, `store()`, `http()`, `audio()` and `java()`, which work for as long as

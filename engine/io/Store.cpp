@@ -6,7 +6,10 @@
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <set>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/io/Files.h"
@@ -27,38 +30,137 @@ bool exists(const std::string& path) {
     return fs::exists(fs::symlink_status(path, error));
 }
 
-/// Moves the file and its companions to the first free "damaged" name, where a patient hand may yet mend
-/// them. The file goes first: a kill after it leaves only companions, which the next start sets aside too.
-bool setAside(const std::string& path) {
-    std::string aside;
-    for (int number = 1;; ++number) {
-        aside = format("%s.damaged-%d", path.c_str(), number);
-        const bool taken = exists(aside) || std::ranges::any_of(kCompanions, [&](std::string_view companion) {
-                               return exists(aside + std::string(companion));
-                           });
-        if (!taken) break;
-    }
+/// Whether a regular file is there, through any link: a folder, a link to nothing or to itself, a pipe or a
+/// device is none.
+bool isFile(const std::string& path) {
     std::error_code error;
-    if (exists(path)) fs::rename(path, aside, error);
+    return fs::is_regular_file(fs::status(path, error));
+}
+
+constexpr std::string_view kAsideMark = ".damaged-";
+
+/// The number in a name that `setAside` gave `base` ("save.db.damaged-3", or its "-wal"), or 0.
+int asideNumber(std::string_view name, std::string_view base) {
+    if (!name.starts_with(base)) return 0;
+    name.remove_prefix(base.size());
+    if (!name.starts_with(kAsideMark)) return 0;
+    name.remove_prefix(kAsideMark.size());
     for (const std::string_view companion : kCompanions) {
-        if (!error && exists(path + std::string(companion)))
+        if (name.ends_with(companion)) name.remove_suffix(companion.size());
+    }
+    if (name.empty() || name.size() > 9 || name.front() == '0' ||
+        !std::ranges::all_of(name, [](char c) { return c >= '0' && c <= '9'; })) {
+        return 0;
+    }
+    return std::stoi(std::string(name));
+}
+
+/// The numbers that the files set aside from `path` go by, each once.
+std::set<int> asideNumbers(const std::string& path) {
+    const fs::path file(path);
+    const std::string base = file.filename().string();
+    std::set<int> numbers;
+    std::error_code error;
+    for (auto entry = fs::directory_iterator(file.parent_path(), error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        if (const int number = asideNumber(entry->path().filename().string(), base); number > 0)
+            numbers.insert(number);
+    }
+    return numbers;
+}
+
+std::string asideName(const std::string& path, int number) {
+    return format("%s%s%d", path.c_str(), kAsideMark.data(), number);
+}
+
+/// Deletes what was set aside from `path` but the newest few, each with its companions. Only files and links
+/// go: a folder that stood in the save's place is left for its owner to look at.
+void reclaimAsides(const std::string& path) {
+    std::set<int> numbers = asideNumbers(path);
+    while (numbers.size() > static_cast<std::size_t>(Store::kKeptAside)) {
+        const std::string aside = asideName(path, *numbers.begin());
+        numbers.erase(numbers.begin());
+        std::vector<std::string> names{aside};
+        for (const std::string_view companion : kCompanions) names.push_back(aside + std::string(companion));
+        for (const std::string& name : names) {
+            std::error_code error;
+            const fs::file_status status = fs::symlink_status(name, error);
+            if (!fs::is_regular_file(status) && !fs::is_symlink(status)) continue;
+            if (fs::remove(name, error)) {
+                log("store: %s was deleted, being older than the %d kept", name.c_str(), Store::kKeptAside);
+            }
+        }
+    }
+}
+
+/// Moves the file and its companions to a "damaged" name numbered above any before, where a patient hand may
+/// yet mend them. The file goes first: a kill after it leaves only companions, which the next start sets
+/// aside too.
+bool setAside(const std::string& path) {
+    const std::set<int> taken = asideNumbers(path);
+    const std::string aside = asideName(path, taken.empty() ? 1 : *taken.rbegin() + 1);
+    std::error_code error;
+    bool fileMoved = false;
+    std::vector<std::string_view> companionsMoved;
+    if (exists(path)) {
+        fs::rename(path, aside, error);
+        fileMoved = !error;
+    }
+    for (const std::string_view companion : kCompanions) {
+        if (!error && exists(path + std::string(companion))) {
             fs::rename(path + std::string(companion), aside + std::string(companion), error);
+            if (!error) companionsMoved.push_back(companion);
+        }
     }
     if (error) {
         log("store: cannot set %s aside: %s", path.c_str(), error.message().c_str());
         return false;
     }
-    log("store: %s was set aside as %s", path.c_str(), aside.c_str());
+    // The line names what moved: companions go with their file, but may also be found alone.
+    if (fileMoved) {
+        log("store: %s was set aside as %s", path.c_str(), aside.c_str());
+    } else {
+        for (const std::string_view companion : companionsMoved)
+            log("store: %s%s was set aside as %s%s", path.c_str(), companion.data(), aside.c_str(),
+                companion.data());
+    }
+    reclaimAsides(path);
     return true;
 }
 
-enum class Verdict { Ok, Damaged, Missing, Unusable };
+/// Copies the copy into the save's place, when it cannot be moved there.
+bool copyInPlace(const std::string& copy, const std::string& path, std::string& why) {
+    const fs::path file(path);
+    const Files folder(file.parent_path().string(), file.parent_path().string());
+    return folder.writeWith(
+        path,
+        [&](const std::string& draft) {
+            std::error_code error;
+            fs::copy_file(copy, draft, fs::copy_options::overwrite_existing, error);
+            if (error) why = error.message();
+            return !error;
+        },
+        &why);
+}
 
-/// Whether the file is a save of the game's, reading its values when it is.
-Verdict examine(StoreFile& file, const std::string& path, bool copyBeside, const Store::Check& check,
-                Store::Values& values, std::string& why) {
-    std::error_code error;
+enum class Verdict { Ok, Damaged, Missing, Newer, Unusable };
+
+/// Whether the file is a save of the game's, reading its values when it is. `mends` holds the values that
+/// `mend` brought into bounds in a sealed save.
+Verdict examine(StoreFile& file, const std::string& path, bool copyBeside, const Store::Mend& mend,
+                Store::Values& values, Store::Values& mends, std::string& why) {
     const bool missing = !exists(path);
+    if (!missing && !isFile(path)) {
+        why = "it is not a file";
+        return Verdict::Damaged;
+    }
+    for (const std::string_view companion : kCompanions) {
+        if (exists(path + std::string(companion)) && !isFile(path + std::string(companion))) {
+            why = format("its %s is not a file", companion.data());
+            return Verdict::Damaged;
+        }
+    }
+    std::error_code error;
     const std::uintmax_t size = missing ? 0 : fs::file_size(path, error);
     if (error) {
         why = error.message();
@@ -81,46 +183,77 @@ Verdict examine(StoreFile& file, const std::string& path, bool copyBeside, const
         case StoreFile::Outcome::Damaged:
             why = file.error();
             return Verdict::Damaged;
+        case StoreFile::Outcome::Newer:
+            why = file.error();
+            return Verdict::Newer;
         case StoreFile::Outcome::Unusable:
             why = file.error();
             return Verdict::Unusable;
     }
     if (seal && *seal != Store::checksum(values)) {
         why = "its values do not match their checksum";
-    } else if (check) {
-        why = check(values);
+    } else if (mend) {
+        Store::Values mended = values;
+        const std::vector<std::string> faults = mend(mended);
+        // A save that kept no seal has only these bounds to tell damage by.
+        if (!faults.empty() && !seal) why = faults.front();
+        // A sealed one the game wrote itself, perhaps before today's bounds: its values are mended, not lost.
+        for (const std::string& fault : seal ? faults : std::vector<std::string>()) {
+            log("store: %s is mended: %s", path.c_str(), fault.c_str());
+        }
+        if (seal) {
+            for (const auto& [key, value] : mended) {
+                const auto found = values.find(key);
+                if (found == values.end() || found->second != value) mends.insert_or_assign(key, value);
+            }
+        }
     }
     if (why.empty() && copyBeside && values.empty()) why = "it holds nothing";
     if (why.empty()) return Verdict::Ok;
     file.close();
     values.clear();
+    mends.clear();
     return Verdict::Damaged;
 }
 
+/// Sets the copy aside when it cannot be one.
+bool checkCopy(const std::string& copy) {
+    if (!exists(copy)) return true;
+    std::error_code error;
+    if (!isFile(copy)) {
+        log("store: %s is not a file, so not a copy of a save", copy.c_str());
+    } else if (fs::file_size(copy, error) > Store::kLargestFile || error) {
+        log("store: %s is too large to be a copy of a save", copy.c_str());
+    } else {
+        return true;
+    }
+    return setAside(copy);
+}
+
 /// Loads the file, or failing that its copy, or failing that starts afresh. `clean` tells whether the file
-/// opened held the game's own values.
-bool loadOrRecover(const Files& folder, StoreFile& file, const Store::Check& check, Store::Values& values,
-                   bool& clean, std::string& why) {
+/// opened held the game's own values; `newer`, that it was left alone as a later version's.
+bool loadOrRecover(const Files& folder, StoreFile& file, const Store::Mend& mend, Store::Values& values,
+                   Store::Values& mends, bool& clean, bool& newer, std::string& why) {
     const std::string path = folder.fullPath(kFileName);
     const std::string copy = folder.fullPath(kCopyName);
     // A log or a journal without its file would be read into whatever file took that name next.
     const bool orphans = std::ranges::any_of(
         kCompanions, [&](std::string_view companion) { return exists(path + std::string(companion)); });
     if (!exists(path) && orphans && !setAside(path)) return false;
-    std::error_code error;
-    if (exists(copy) && fs::file_size(copy, error) > Store::kLargestFile) {
-        log("store: %s is too large to be a copy of a save", copy.c_str());
-        if (!setAside(copy)) return false;
-    }
+    if (!checkCopy(copy)) return false;
 
     // Each round sets a file aside or takes the copy's place, so the third at the latest starts afresh.
+    bool copyTaken = false;
     for (int round = 0; round < 3; ++round) {
-        const bool copyBeside = exists(copy);
+        const bool copyBeside = !copyTaken && exists(copy);
         why.clear();
-        switch (examine(file, path, copyBeside, check, values, why)) {
+        switch (examine(file, path, copyBeside, mend, values, mends, why)) {
             case Verdict::Ok:
                 clean = !values.empty();
                 return true;
+            case Verdict::Newer:
+                newer = true;
+                return false;
             case Verdict::Unusable:
                 return false;
             case Verdict::Damaged:
@@ -136,11 +269,15 @@ bool loadOrRecover(const Files& folder, StoreFile& file, const Store::Check& che
             continue;
         }
         // One rename, so a kill leaves either the copy or the save, and the next start does the rest.
+        std::error_code error;
         fs::rename(copy, path, error);
-        if (error) {
-            why = error.message();
+        // A copy that may not be moved, being made immutable say, is copied whole.
+        if (error && !copyInPlace(copy, path, why)) {
+            why = format("cannot put %s in its place (%s; %s)", copy.c_str(), error.message().c_str(),
+                         why.c_str());
             return false;
         }
+        copyTaken = true;
         log("store: going back to the copy from the last good start");
     }
     return false;
@@ -186,18 +323,30 @@ std::uint64_t Store::checksum(const Values& values) {
     return sum;
 }
 
-std::unique_ptr<Store> Store::open(const std::string& folder, std::string& error, const Check& check) {
+std::unique_ptr<Store> Store::open(const std::string& folder, std::string& error, const Mend& mend) {
     const Files saves(folder, folder);
     auto file = std::make_unique<StoreFile>(saves.fullPath(kFileName));
     Values values;
+    Values mends;
     bool clean = false;
+    bool newer = false;
     std::string why;
-    if (!loadOrRecover(saves, *file, check, values, clean, why)) {
-        error = format("cannot open the saved game %s: %s", saves.fullPath(kFileName).c_str(),
-                       why.empty() ? file->error().c_str() : why.c_str());
+    if (!loadOrRecover(saves, *file, mend, values, mends, clean, newer, why)) {
+        if (newer) {
+            error = format(
+                "the saved game %s comes from a later version of Corvatide (%s); this version cannot "
+                "play it, and leaves every file as it is",
+                saves.fullPath(kFileName).c_str(), why.c_str());
+        } else {
+            error = format("cannot open the saved game %s: %s", saves.fullPath(kFileName).c_str(),
+                           why.empty() ? file->error().c_str() : why.c_str());
+        }
         return nullptr;
     }
-    return std::make_unique<Store>(std::move(file), std::move(values), saves.writablePath(), clean);
+    auto store = std::make_unique<Store>(std::move(file), std::move(values), saves.writablePath(), clean);
+    // Written with the first frame, under a seal renewed.
+    for (auto& [key, value] : mends) store->set(key, std::move(value));
+    return store;
 }
 
 Store::Store(std::unique_ptr<StoreFile> file, Values values, const std::string& folder, bool keepCopy)
@@ -276,8 +425,11 @@ bool Store::commit() {
 
 void Store::keepCopy() {
     const Files saves(folder_, folder_);
-    if (!saves.writeWith(kCopyName, [this](const std::string& draft) { return file_->copyTo(draft); }))
-        log("store: cannot keep a copy of the saved game (%s)", file_->error().c_str());
+    std::string why;
+    if (!saves.writeWith(
+            kCopyName, [this](const std::string& draft) { return file_->copyTo(draft); }, &why))
+        log("store: cannot keep a copy of the saved game (%s)",
+            why.empty() ? file_->error().c_str() : why.c_str());
 }
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -20,18 +21,24 @@ class Store {
 public:
     using Value = std::variant<std::int64_t, double, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
-    /// What is wrong with a save's values, or the empty text when an honest run could have written them.
-    using Check = std::function<std::string(const Values&)>;
+    /// Brings each value that no honest run of the game writes to the nearest one that it does, and answers
+    /// a line naming each value so mended: none when all of them are the game's own.
+    using Mend = std::function<std::vector<std::string>(Values&)>;
 
     /// No save is larger; a file that is, is not one.
     static constexpr std::uint64_t kLargestFile = std::uint64_t{64} << 20;
 
-    /// Opens or creates the store in `folder`. A file that is not a save of this store, whose values do not
-    /// match their checksum, or whose values `check` finds fault with, is damaged: it is set aside, never
-    /// deleted, and the copy made at the last good start takes its place in one step. Null, with `error`
-    /// filled, when the folder cannot hold a store.
-    static std::unique_ptr<Store> open(const std::string& folder, std::string& error,
-                                       const Check& check = {});
+    /// Opens or creates the store in `folder`. A file that is not a save of this store, or whose values do
+    /// not match their checksum, is damaged: it is set aside, never deleted, and the copy made at the last
+    /// good start takes its place in one step. Of the files set aside, the newest `kKeptAside` are kept.
+    /// A sealed save with values that `mend` finds fault with is the game's own, and is mended value by
+    /// value; a save that kept no seal and holds such values is damaged. Null, with `error` filled and every
+    /// file left as it was, when the save comes from a later version; null, with `error` filled, when the
+    /// folder cannot hold a store.
+    static std::unique_ptr<Store> open(const std::string& folder, std::string& error, const Mend& mend = {});
+
+    /// How many damaged saves, and how many damaged copies, are kept set aside.
+    static constexpr int kKeptAside = 3;
 
     /// `keepCopy`: the file opened with values that passed every check, and so may be copied once a
     /// frame has been written back to it.

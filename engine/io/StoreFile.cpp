@@ -4,8 +4,10 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <vector>
 
 namespace engine {
@@ -18,7 +20,8 @@ constexpr const char* kSealTable =
     "CREATE TABLE seal (id INTEGER PRIMARY KEY CHECK (id = 0), checksum INTEGER NOT NULL)";
 
 /// The first bytes of every database file, and where the header keeps the versions needed to write and
-/// to read it: 1 for a rollback journal, 2 for a write-ahead log, and nothing else for a file of ours.
+/// to read it: 1 for a rollback journal, 2 for a write-ahead log, and nothing else for a file of ours. A
+/// higher one asks for a later SQLite, as a later version of the game may bring.
 constexpr std::string_view kMagic("SQLite format 3\0", 16);
 constexpr std::size_t kHeaderSize = 100;
 constexpr std::size_t kWriteVersion = 18;
@@ -33,6 +36,13 @@ Statement prepare(sqlite3* database, const char* sql) {
 
 std::string textAt(sqlite3_stmt* row, int column) {
     const auto* bytes = static_cast<const char*>(sqlite3_column_blob(row, column));
+    return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
+                 : std::string();
+}
+
+/// The text as UTF-8, whatever the file keeps it in.
+std::string utf8At(sqlite3_stmt* row, int column) {
+    const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return bytes ? std::string(bytes, static_cast<std::size_t>(sqlite3_column_bytes(row, column)))
                  : std::string();
 }
@@ -62,6 +72,18 @@ bool isVersion(char byte) {
     return byte == 1 || byte == 2;
 }
 
+bool isLaterVersion(char byte) {
+    return static_cast<unsigned char>(byte) > 2;
+}
+
+/// What `user_version` holds in the saves of this shape. A later shape of the game's is to count up from it.
+constexpr std::int64_t kShape = 0;
+
+/// Whether a line of the schema, as `checkTables` gathers them, is about one of the game's own tables.
+bool namesOurTable(const std::string& line) {
+    return line.starts_with("table state ") || line.starts_with("table seal ");
+}
+
 }  // namespace
 
 void StoreFile::Closer::operator()(sqlite3* database) const {
@@ -70,6 +92,9 @@ void StoreFile::Closer::operator()(sqlite3* database) const {
 
 StoreFile::Outcome StoreFile::load(Store::Values& values, std::optional<std::uint64_t>& seal) {
     error_.clear();
+    newer_ = false;
+    std::error_code unknown;
+    const bool walFound = std::filesystem::exists(std::filesystem::symlink_status(path_ + "-wal", unknown));
     bool fresh = false;
     int status = checkHeader(fresh);
     sqlite3* database = nullptr;
@@ -85,6 +110,7 @@ StoreFile::Outcome StoreFile::load(Store::Values& values, std::optional<std::uin
     if (status == SQLITE_OK) status = execute("PRAGMA locking_mode = EXCLUSIVE");
     if (status == SQLITE_OK) status = checkIntegrity();
     if (status == SQLITE_OK) status = checkTables(fresh);
+    if (status == SQLITE_OK) status = checkShape();
     // With the write-ahead log a commit survives a kill without waiting for the disk, so it costs no frame.
     if (status == SQLITE_OK) status = execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
     if (status == SQLITE_OK) status = readAll(values, seal);
@@ -96,6 +122,13 @@ StoreFile::Outcome StoreFile::load(Store::Values& values, std::optional<std::uin
     close();
     values.clear();
     seal.reset();
+    if (newer_) {
+        // Reading made the log file that a save in its mode has beside it, and nothing went into it.
+        std::error_code error;
+        if (!walFound && std::filesystem::file_size(path_ + "-wal", error) == 0 && !error)
+            std::filesystem::remove(path_ + "-wal", error);
+        return Outcome::Newer;
+    }
     return damaged ? Outcome::Damaged : Outcome::Unusable;
 }
 
@@ -160,8 +193,13 @@ int StoreFile::checkHeader(bool& fresh) {
     fresh = got == 0;
     if (fresh) return SQLITE_OK;
     // SQLite itself takes a file cut to a few bytes for a new database.
-    if (got < header.size() || std::string_view(header.data(), kMagic.size()) != kMagic ||
-        !isVersion(header[kWriteVersion]) || !isVersion(header[kReadVersion])) {
+    const bool magic = got == header.size() && std::string_view(header.data(), kMagic.size()) == kMagic;
+    if (magic && (isLaterVersion(header[kWriteVersion]) || isLaterVersion(header[kReadVersion]))) {
+        newer_ = true;
+        error_ = "its header asks for a later version of SQLite";
+        return SQLITE_NOTADB;
+    }
+    if (!magic || !isVersion(header[kWriteVersion]) || !isVersion(header[kReadVersion])) {
         error_ = "its header is not one that the game writes";
         return SQLITE_NOTADB;
     }
@@ -171,7 +209,7 @@ int StoreFile::checkHeader(bool& fresh) {
 int StoreFile::checkIntegrity() {
     const Statement check = prepare(database_.get(), "PRAGMA integrity_check(1)");
     if (!check || sqlite3_step(check.get()) != SQLITE_ROW) return sqlite3_errcode(database_.get());
-    return textAt(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+    return utf8At(check.get(), 0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
 }
 
 int StoreFile::checkTables(bool fresh) {
@@ -181,7 +219,7 @@ int StoreFile::checkTables(bool fresh) {
     std::vector<std::string> found;
     int status = SQLITE_OK;
     while ((status = sqlite3_step(rows.get())) == SQLITE_ROW) {
-        found.push_back(textAt(rows.get(), 0) + ' ' + textAt(rows.get(), 1) + ' ' + textAt(rows.get(), 2));
+        found.push_back(utf8At(rows.get(), 0) + ' ' + utf8At(rows.get(), 1) + ' ' + utf8At(rows.get(), 2));
     }
     if (status != SQLITE_DONE) return status;
 
@@ -199,8 +237,35 @@ int StoreFile::checkTables(bool fresh) {
     const std::string seal = std::string("table seal ") + kSealTable;
     // A save of a version that kept no seal has the table of values alone.
     if (found == std::vector{seal, values} || found == std::vector{values}) return SQLITE_OK;
+    // The game's tables in another shape, or beside others, or with an index: a later version made them.
+    if (std::ranges::any_of(found, namesOurTable)) {
+        newer_ = true;
+        error_ = "its tables are of a later shape";
+        return SQLITE_ERROR;
+    }
     error_ = found.empty() ? "it holds no table" : "its tables are not the game's";
     return SQLITE_CORRUPT;
+}
+
+int StoreFile::checkShape() {
+    const Statement encoding = prepare(database_.get(), "PRAGMA encoding");
+    const Statement shape = prepare(database_.get(), "PRAGMA user_version");
+    if (!encoding || !shape || sqlite3_step(encoding.get()) != SQLITE_ROW ||
+        sqlite3_step(shape.get()) != SQLITE_ROW) {
+        return sqlite3_errcode(database_.get());
+    }
+    // Every text of the game's is UTF-8, and each value's share of the seal is taken over those bytes.
+    if (utf8At(encoding.get(), 0) != "UTF-8") {
+        newer_ = true;
+        error_ = "its text is kept in another encoding";
+        return SQLITE_ERROR;
+    }
+    if (sqlite3_column_int64(shape.get(), 0) > kShape) {
+        newer_ = true;
+        error_ = "it is marked as of a later shape";
+        return SQLITE_ERROR;
+    }
+    return SQLITE_OK;
 }
 
 int StoreFile::readAll(Store::Values& values, std::optional<std::uint64_t>& seal) {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <filesystem>
+#include <optional>
 
 #include "Model/SaveCheck.h"
 #include "Model/StoreKeys.h"
@@ -16,74 +18,96 @@ namespace {
 
 using SavesTest = GameTest;
 
-TEST(SaveCheck, RefusesOnlyWhatNoRunOfTheGameWrites) {
+TEST(SaveCheck, MendsOnlyWhatNoRunOfTheGameWritesToTheNearestThatItDoes) {
+    using Number = std::int64_t;
     const struct {
         const char* key;
         Store::Value value;
-        bool refused;
+        /// None: the value is the game's own, and stays.
+        std::optional<Number> mended;
     } cases[] = {
-        {"mem_mgold", std::int64_t{12'345}, false},
-        {"mem_mgold", std::int64_t{INT_MAX}, false},
-        {"mem_mgold", std::int64_t{-20'423}, true},
-        {"mem_mgold", std::int64_t{1} << 40, true},
-        {"mem_mgold", std::string("12345"), true},
-        {"mem_mgold", 12.5, true},
-        {"mem_mgems", std::int64_t{-1}, true},
-        {"mem_item_4", std::int64_t{-1}, true},
-        {"mem_card_6", std::int64_t{-1}, true},
-        {"mem_p_lose", std::int64_t{-1}, true},
-        {"mem_mama", std::int64_t{500}, false},
-        {"mem_mama", std::int64_t{-5}, true},
-        {"mem_currHero", std::int64_t{6}, false},
-        {"mem_currHero", std::int64_t{7}, true},
-        {"mem_level_unlock", std::int64_t{69}, false},
-        {"mem_level_unlock", std::int64_t{70}, true},
-        {"mem_star_level69", std::int64_t{3}, false},
-        {"mem_star_level69", std::int64_t{4}, true},
-        {"mem_status_lock_2", std::int64_t{2}, true},
-        {"mem_curr_dai", std::int64_t{7}, true},
-        {"mem_counttimeOnline", std::int64_t{300}, false},
-        {"mem_counttimeOnline", std::int64_t{301}, true},
+        {"mem_mgold", Number{12'345}, std::nullopt},
+        {"mem_mgold", Number{INT_MAX}, std::nullopt},
+        {"mem_mgold", Number{-20'423}, 0},
+        {"mem_mgold", Number{1} << 40, INT_MAX},
+        {"mem_mgold", std::string("12345"), 12'345},
+        {"mem_mgold", std::string("a lot"), 0},
+        {"mem_mgold", 12.5, 13},
+        {"mem_mgold", -1e300, 0},
+        {"mem_mgold", std::nan(""), 0},
+        {"mem_mgems", Number{-1}, 0},
+        {"mem_item_4", Number{-1}, 0},
+        {"mem_card_6", Number{-3}, 0},
+        {"mem_p_lose", Number{-1}, 0},
+        {"mem_mama", Number{500}, std::nullopt},
+        {"mem_mama", Number{-5}, 0},
+        {"mem_currHero", Number{6}, std::nullopt},
+        {"mem_currHero", Number{7}, 6},
+        {"mem_level_unlock", Number{69}, std::nullopt},
+        {"mem_level_unlock", Number{70}, 69},
+        {"mem_star_level69", Number{3}, std::nullopt},
+        {"mem_star_level69", Number{4}, 3},
+        {"mem_status_lock_2", Number{2}, 1},
+        {"mem_curr_dai", Number{7}, 6},
+        {"mem_counttimeOnline", Number{300}, std::nullopt},
+        {"mem_counttimeOnline", Number{301}, 300},
         // What may honestly be below 0, and what the game does not bound.
-        {"key_save_last_second", std::int64_t{-1}, false},
-        {"mem_idx_user_c", std::int64_t{-1}, false},
-        {"mem_my_spin", std::int64_t{0}, false},
-        {"daily_win_key", std::int64_t{-3}, false},
+        {"key_save_last_second", Number{-1}, std::nullopt},
+        {"mem_idx_user_c", Number{-1}, std::nullopt},
+        {"mem_my_spin", Number{0}, std::nullopt},
+        {"daily_win_key", Number{-3}, std::nullopt},
+        {"daily_win_key", std::string("text"), std::nullopt},
     };
-    for (const auto& [key, value, refused] : cases) {
+    for (const auto& [key, value, mended] : cases) {
         SCOPED_TRACE(key);
-        Store::Values values{{keys::kGems, std::int64_t{5}}};
+        Store::Values values{{keys::kWins, Number{5}}};
         values.insert_or_assign(key, value);
-        const std::string fault = findSaveFault(values);
-        EXPECT_EQ(!fault.empty(), refused) << fault;
-        if (refused) {
-            EXPECT_THAT(fault, testing::HasSubstr(key));
+        const std::vector<std::string> told = mendSave(values);
+        EXPECT_EQ(values.at(keys::kWins), Store::Value(Number{5})) << "only the faulty value changes";
+        EXPECT_EQ(values.at(key), mended ? Store::Value(*mended) : value);
+        ASSERT_EQ(told.size(), mended ? 1U : 0U);
+        if (mended) {
+            EXPECT_THAT(told[0], testing::HasSubstr(key));
+            EXPECT_THAT(told[0], testing::HasSubstr("holds " + std::to_string(*mended) + " now"));
         }
     }
 }
 
-TEST_F(SavesTest, ASaveWithADebtIsSetAsideAndTheCopyPlayed) {
+/// A run of the game saved these, as an earlier version whose checks were looser might have, and sealed
+/// them: an update must play on with them, mended.
+TEST_F(SavesTest, ASealedSaveWithValuesOutsideTheChecksIsMendedValueByValue) {
     game.boot();
     game.store().setInt(keys::kGold, 12'345);
     game.start();
-    // A start that opened with the gold, and wrote a frame, has taken the copy.
-    game.restart();
     game.stop();
-    // A hand that knows how the store seals its values, and leaves the copy alone.
-    const Files disk(game.dataFolder(), game.dataFolder());
-    const std::string copy = disk.read("save.db.copy");
-    ASSERT_FALSE(copy.empty());
     {
         std::string error;
         auto store = Store::open(game.dataFolder(), error);
         ASSERT_TRUE(store) << error;
-        store->setInt(keys::kGold, -20'423);
+        store->setInt(keys::kGems, -20'423);
+        store->setInt(keys::cards(2), -3);
+        store->setInt(keys::kDailyGiftStep, 7);
+        store->setString(keys::kWins, "41");
     }
-    ASSERT_TRUE(disk.write("save.db.copy", copy));
     game.start();
     EXPECT_EQ(game.store().getInt(keys::kGold), 12'345);
-    EXPECT_TRUE(std::filesystem::exists(game.dataFolder() + "/save.db.damaged-1"));
-    EXPECT_TRUE(game.logged("mem_mgold holds -20423"));
+    EXPECT_EQ(game.store().getInt(keys::kGems), 0);
+    EXPECT_EQ(game.store().getInt(keys::cards(2)), 0);
+    EXPECT_EQ(game.store().getInt(keys::kDailyGiftStep), kGiftStepCount - 1);
+    EXPECT_EQ(game.store().getInt(keys::kWins), 41);
+    for (const std::string& key :
+         std::vector<std::string>{keys::kGems, keys::cards(2), keys::kDailyGiftStep, keys::kWins})
+        EXPECT_TRUE(game.logged(key + " held ")) << key;
+    const std::filesystem::directory_iterator files(game.dataFolder());
+    EXPECT_FALSE(std::ranges::any_of(files, [](const auto& entry) {
+        return entry.path().filename().string().find("damaged") != std::string::npos;
+    }));
+
+    // The mended values were saved under a seal of their own, so the next start finds nothing to mend.
+    game.restart();
+    EXPECT_EQ(game.store().getInt(keys::kGems), 0);
+    EXPECT_EQ(game.store().getInt(keys::kWins), 41);
+    EXPECT_FALSE(game.logged("is mended"));
 }
 
 TEST_F(SavesTest, SavingThatKeepsFailingIsToldOnceAndTriedUntilItWorks) {

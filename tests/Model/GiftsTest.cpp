@@ -91,3 +91,15 @@ TEST_F(Gifts, ACodeIsFoundInAnyCaseUntilThatVeryCodeIsUsed) {
     EXPECT_NE(game().findGiftCode("raven"), nullptr);
     EXPECT_NE(game().findGiftCode("king"), nullptr);
 }
+
+TEST_F(Gifts, AWheelTurnIsTakenUnlessFreeAndPaysTheSegmentsPrize) {
+    EXPECT_EQ(game().takeWheelTurn(0, false).value, 0) << "a wheel without prizes turns for nothing";
+    EXPECT_EQ(game().getTurnSpin(), 1);
+    putAsset("conf/spin_gift.json", sample::kWheelPrizes);
+    const SpinGift item = game().takeWheelTurn(1, false);
+    EXPECT_EQ(std::tuple(item.type, item.value, item.subtype), std::tuple(PrizeType::Item, 1, 2));
+    EXPECT_EQ(std::pair(game().getItem(BattleItem{2}), game().getTurnSpin()), std::pair(1, 0));
+
+    game().takeWheelTurn(0, true);
+    EXPECT_EQ(std::pair(game().getMana(), game().getTurnSpin()), std::pair(60, 0));
+}

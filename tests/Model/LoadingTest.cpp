@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 
 #include "Model/ModelTest.h"
@@ -53,6 +54,23 @@ TEST_F(Loading, ADownloadHoldingANumberOutOfItsRangeIsRefusedWholeAndNamed) {
     restart();
     EXPECT_EQ(game().getLevelMap(2)->starTime, 90);
     EXPECT_THAT(logged, HasSubstr("Parse Err: \"time\" is out of range in level_c_3.json\n"));
+}
+
+TEST_F(Loading, ACachedDownloadTooLargeToBeOneGivesWayToTheAssetAtOnce) {
+    // Whole and valid, but for its padding past the bound of any read.
+    std::string padded = edited(sample::kHero, "Wren", "Rook");
+    padded.resize(engine::Files::kLargestRead + 1, ' ');
+    files().write(files().writablePath() + "hero_c_3.json", padded);
+    files().write(files().writablePath() + "level_c_3.json", sample::kLevel);
+    std::filesystem::resize_file(files().writablePath() + "level_c_3.json", std::uintmax_t{64} << 30);
+    logged.clear();
+    const auto started = std::chrono::steady_clock::now();
+    restart();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+    EXPECT_EQ(game().getHero(2)->name, "Wren");
+    EXPECT_EQ(game().getLevelMap(2)->starTime, 90);
+    EXPECT_THAT(logged, HasSubstr("hero_c_3.json is too large to read"));
+    EXPECT_THAT(logged, HasSubstr("level_c_3.json is too large to read"));
 }
 
 TEST_F(Loading, DivisorsThatWouldBreakTheBattleGiveWayToTheirDefaults) {

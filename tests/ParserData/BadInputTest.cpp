@@ -152,6 +152,22 @@ TEST_F(BadInput, ANumberNoHonestFileHoldsIsRefusedAndNamed) {
         {kLevel, R"("num": 2)", R"("num": 1000)", R"("num" is out of range)"},
         {kLevel, R"("sub_type": 6, "num": 2)", R"("sub_type": 6, "num": 1001)", R"("num" is out of range)"},
         {kLevel, R"("itemnum": 3)", R"("itemnum": -3)", R"("itemnum" is out of range)"},
+        // A recorded rival past these would be unbeatable, or never strike.
+        {kOpponents, R"("lvhero": 2)", R"("lvhero": 2147483647)", R"("lvhero" is out of range)"},
+        {kOpponents, R"("lvhero": 2)", R"("lvhero": -1)", R"("lvhero" is out of range)"},
+        {kOpponents, R"("rankhero": 1)", R"("rankhero": 100)", R"("rankhero" is out of range)"},
+        {kOpponents, "0,3,1,2,2,1", "0,3,1,2,2,101", R"("itemsue" holds a count out of range)"},
+        {kOpponents, "0,3,1,2,2,1", "0,-3,1,2,2,1", R"("itemsue" holds a count out of range)"},
+        {kOpponents, "1200,0,35,2,1", "1200,0,2147483647,2,1", R"("list" holds an event out of range)"},
+        {kOpponents, "1200,0,35,2,1", "1200,0,-35,2,1", R"("list" holds an event out of range)"},
+        {kOpponents, "1200,0,35,2,1", "1200,0,35,3,1", R"("list" holds an event out of range)"},
+        {kOpponents, "1200,0,35,2,1", "1200,0,35,2,8", R"("list" holds an event out of range)"},
+        {kOpponents, "1200,0,35,2,1", "-1,0,35,2,1", R"("list" holds an event out of range)"},
+        {kOpponents, "1200,0,35,2,1", "2147483647,0,35,2,1", R"("list" holds an event out of range)"},
+        {kOpponents, "1200,0,35,2,1", "1200,4,35,2,1", R"("list" holds an event out of range)"},
+        {kOpponents, "1200,0,35,2,1", "1200,1,-35,2,1", R"("list" holds an event out of range)"},
+        {kOpponents, "800,2,1", "800,2,4", R"("list" holds an event out of range)"},
+        {kOpponents, "800,2,1", "800,3,5", R"("list" holds an event out of range)"},
     };
     expectRefusedAndNamed(cases);
 
@@ -162,6 +178,11 @@ TEST_F(BadInput, ANumberNoHonestFileHoldsIsRefusedAndNamed) {
         {kHero, R"("levelrequire": 3)", R"("levelrequire": 70)", ""},
         {kLevel, R"("num": 100)", R"("num": 100000)", ""},
         {kLevel, R"("itemnum": 3)", R"("itemnum": 0)", ""},
+        {kOpponents, R"("lvhero": 2)", R"("lvhero": 99)", ""},
+        {kOpponents, "0,3,1,2,2,1", "0,100,1,0,2,1", ""},
+        {kOpponents, "1200,0,35,2,1", "60000,0,1000,2,7", ""},
+        {kOpponents, "1200,0,35,2,1", "0,1,1000000,1000000,0", ""},
+        {kOpponents, "800,2,1", "800,2,3;0,3,4", ""},
     };
     for (const auto& [format, from, to, complaint] : edges)
         EXPECT_TRUE(format.accepts(edited(format.sample, from, to))) << to;

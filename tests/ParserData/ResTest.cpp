@@ -1,4 +1,5 @@
 #include "ParserData/Res.h"
+#include "ParserData/ResDefault.h"
 
 #include "support/SavedState.h"
 
@@ -46,6 +47,8 @@ TEST_F(ResTest, LoadsTheChosenLanguageAndTheIndex) {
     EXPECT_EQ(Res::getString(Txt{0}), "Chào");
     EXPECT_EQ(Res::getString(Txt{1}, 15), "%s 15 giây");
     EXPECT_EQ(Res::getString(Txt{2}), "");
+    EXPECT_THAT(Res_vn::R_String(), ElementsAre("Chào", "%s %d giây"));
+    EXPECT_THAT(ResDefault::R_String(), IsEmpty()) << "only the chosen language is filled";
     ASSERT_NE(Res::getInstance()->pictureEntry(Pic{1}), nullptr);
     EXPECT_THAT(*Res::getInstance()->pictureEntry(Pic{1}),
                 FieldsAre(ElementsAre("cc"), "n", ElementsAre(0x1F0FF), 200, 2));

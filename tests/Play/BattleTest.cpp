@@ -257,6 +257,31 @@ TEST_F(BattleTest, AWinUnlocksTheNextLevelForGood) {
     EXPECT_GT(manager().getGold(), gold);
 }
 
+TEST_F(BattleTest, EachEndIsStoredInTheFrameOfTheLastBlowAndThePopupShowsIt) {
+    // The loss first, since the save goes on to the next.
+    for (const bool won : {false, true}) {
+        SCOPED_TRACE(won ? "a win" : "a loss");
+        enter();
+        (won ? rival() : player()).hp = 1;
+        player().baseHp = won ? player().baseHp : 1;
+        const int xp = manager().getxp();
+        ASSERT_TRUE(bot.awaitTurn());
+        bot.drag(bestSwap(battle().grid()));
+        // The player's strike, or the boss's answer, ends it.
+        game.waitFor([&] { return battle().isOver(); });
+        ASSERT_FALSE(game.popup());
+        EXPECT_EQ(manager().getMaplevelUnlock(), won ? 1 : 0);
+        const int stars = manager().getStarMaplevel(0);
+        EXPECT_EQ(stars > 0, won);
+        EXPECT_GT(manager().getxp(), xp);
+
+        game.waitFor([&] { return game.popup<GameResultDialog>(); });
+        game.run(3);
+        EXPECT_EQ(game.pictures(Pic::StarEarned).size(), static_cast<std::size_t>(stars));
+        game.stop();
+    }
+}
+
 TEST_F(BattleTest, AReplayStartsCleanWhateverWasStillRunning) {
     enter();
     const int mana = manager().getMana();

@@ -84,6 +84,23 @@ TEST_F(VersusEntryTest, FromSignInToAWinALossAndAnEmptyPurse) {
     EXPECT_EQ(gold(), 0);
 }
 
+TEST_F(VersusEntryTest, AWinIsPaidInTheFrameOfTheLastBlow) {
+    game.store().setInt(keys::kGold, 1000);
+    start();
+    versus_road::openStakes(game);
+    versus_road::enterWaitingRoom(game, "1k");
+    versus_road::awaitBattle(game);
+    EXPECT_EQ(gold(), 0);
+    game.app().rival().hp = 1;
+    BattleBot bot(game);
+    ASSERT_TRUE(bot.awaitTurn());
+    bot.drag(bestSwap(bot.battle().grid()));
+    game.waitFor([&] { return bot.battle().isOver(); });
+    EXPECT_FALSE(game.popup());
+    EXPECT_EQ(gold(), 2000);
+    EXPECT_EQ(game.store().getInt(keys::kGold), 2000);
+}
+
 TEST_F(VersusEntryTest, ASignInIsRememberedAndOnlyTheNetworkIsProbedWhenOnlinePlayIsOff) {
     start();
     signIn("Login Facebook");

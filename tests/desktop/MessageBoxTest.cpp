@@ -81,5 +81,19 @@ TEST(MessageBoxTest, ABoxThatNoOneClosesIsEndedWithAllItStartedAndTheWaitIsOver)
     EXPECT_FALSE(std::filesystem::exists(folder / "late")) << "what the box started lives on";
 }
 
+TEST(MessageBoxTest, ALongLineIsBrokenBetweenWordsToFitTheBox) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"aaa bbb", "aaa bbb"},
+        {"aaa bbb c", "aaa bbb\nc"},
+        {"aaa bbb ccc ddd", "aaa bbb\nccc ddd"},
+        {"aaa bbbbbbbbbbbb ccc", "aaa\nbbbbbbbbbbbb\nccc"},
+        {"  aaa   bbb  ", "aaa bbb"},
+        {"", ""},
+    };
+    for (const auto& [line, shown] : cases) EXPECT_EQ(wrapped(line, 7), shown) << line;
+    const std::string refusal(300, 'x');
+    EXPECT_EQ(wrapped("a " + refusal + " b"), "a\n" + refusal + "\nb") << "a word too long stays whole";
+}
+
 }  // namespace
 }  // namespace desktop

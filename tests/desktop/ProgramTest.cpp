@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 
 #include "desktop/Settings.h"
@@ -50,6 +52,12 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneLineAndAFailingStatus) {
     disk.write("texts.json", R"({"services": {"adTexts": ["one"]}})");
     std::string error;
     const auto otherCopy = engine::Services::open({folder.path(), folder / "taken"}, error);
+    // A save whose header asks for a later SQLite to write it, as a later version of the game may leave.
+    ASSERT_TRUE(disk.createDirectories("later"));
+    engine::Store::open(folder / "later", error)->setInt("gold", 5);
+    std::string later = disk.read("later/save.db");
+    later.at(18) = 3;
+    disk.write("later/save.db", later);
 
     const std::pair<std::string, std::string> cases[] = {
         {kProgram + " --fullscreen", "--fullscreen"},
@@ -63,6 +71,7 @@ TEST_F(ProgramTest, WhatKeepsItFromStartingIsOneLineAndAFailingStatus) {
         {kProgram + " --settings texts.json", "eleven"},
         {kProgram + " --data-dir cut.json/saves", "cannot write to the data folder"},
         {kProgram + " --data-dir taken", "in use by another copy"},
+        {kProgram + " --data-dir later", "comes from a later version of Corvatide"},
         {"env -u SDL_VIDEODRIVER " + kProgram, "no display"},
         {"env -u SDL_VIDEODRIVER DISPLAY=:64999 " + kProgram, "no display"},
         // A box is tried for, and the program does not wait for one that cannot open.
@@ -94,16 +103,21 @@ TEST_F(ProgramTest, ItRunsSilentFromAnyFolderTakesItsSettingsAndQuitsOnASignal) 
     EXPECT_EQ(engine::Store::open(folder / ".local/share/corvatide", error)->getInt("key_version_app"), 77);
 }
 
-TEST_F(ProgramTest, ASettingsFileTooLargeOrGivingAKeyTwiceIsRefused) {
+TEST_F(ProgramTest, ASettingsFileTooLargeNotAFileOrGivingAKeyTwiceIsRefused) {
     constexpr std::size_t kLargest = std::size_t{16} << 20;
     disk.write("fits.json", "{}" + std::string(kLargest - 2, ' '));
     disk.write("padded.json", "{}" + std::string(kLargest - 1, ' '));
     disk.write("twice.json", R"({"ads": {"videosPerDay": 5, "videosPerDay": "many"}})");
+    // A pipe with nobody writing would keep the start waiting for ever.
+    ASSERT_EQ(::mkfifo((folder / "pipe.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(folder / "folder.json");
     std::string error;
     EXPECT_TRUE(desktop::Settings::load(folder / "fits.json", error)) << error;
     const std::pair<std::string, std::string> cases[] = {
         {"padded.json", "the settings file " + folder / "padded.json" + " is larger than 16 MB"},
         {"twice.json", "\"videosPerDay\" is given twice"},
+        {"pipe.json", "the settings file " + folder / "pipe.json" + " is not a regular file"},
+        {"folder.json", "the settings file " + folder / "folder.json" + " is not a regular file"},
     };
     for (const auto& [name, reason] : cases) {
         EXPECT_FALSE(desktop::Settings::load(folder / name, error)) << name;

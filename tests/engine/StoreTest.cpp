@@ -1,6 +1,9 @@
 #include "engine/io/Store.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +12,7 @@
 
 #include <csignal>
 #include <functional>
+#include <map>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -29,12 +33,14 @@ protected:
     }
     ~StoreTest() override { setLogSink({}); }
 
-    /// With a check of the game's kind: no honest run leaves a debt.
+    /// With a mend of the game's kind: no honest run leaves a debt, which is brought to 0.
     std::unique_ptr<Store> open() {
-        const Store::Check noDebt = [](const Store::Values& values) {
+        const Store::Mend noDebt = [](Store::Values& values) {
             const auto gold = values.find("gold");
-            const auto* number = gold == values.end() ? nullptr : std::get_if<std::int64_t>(&gold->second);
-            return number && *number < 0 ? std::string("gold is negative") : std::string();
+            auto* number = gold == values.end() ? nullptr : std::get_if<std::int64_t>(&gold->second);
+            if (!number || *number >= 0) return std::vector<std::string>();
+            *number = 0;
+            return std::vector<std::string>{"gold held a debt"};
         };
         std::string error;
         auto store = Store::open(folder.path(), error, noDebt);
@@ -177,6 +183,26 @@ TEST_F(StoreTest, AFailedFileWriteLeavesTheOldBytesAndNoLitter) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
 }
 
+TEST_F(StoreTest, AFileLargerThanAnyTheGameReadsIsNotRead) {
+    const struct {
+        std::uintmax_t size;
+        bool read;
+    } cases[] = {
+        {Files::kLargestRead, true}, {Files::kLargestRead + 1, false}, {std::uintmax_t{64} << 30, false}};
+    for (const auto& [size, read] : cases) {
+        SCOPED_TRACE(size);
+        logged.clear();
+        ASSERT_TRUE(disk.write("cached.json", "{}"));
+        std::filesystem::resize_file(folder / "cached.json", size);
+        EXPECT_EQ(disk.read(folder / "cached.json").size(), read ? size : 0);
+        EXPECT_EQ(disk.read(folder / "cached.json", 0, static_cast<std::size_t>(size)).size(),
+                  read ? size : 0);
+        EXPECT_EQ(logged.empty(), read) << logged;
+    }
+    // Some bytes of a large file are read all the same.
+    EXPECT_EQ(disk.read(folder / "cached.json", std::size_t{1} << 30, 4), std::string(4, '\0'));
+}
+
 TEST_F(StoreTest, ServicesSaveWhenTheFrameEndsAndHoldTheFolder) {
     std::string error;
     auto services = Services::open({folder.path(), folder.path()}, error);
@@ -298,6 +324,16 @@ public:
 
     std::string save() const { return folder / "save.db"; }
 
+    /// Puts what `make` makes in the save's place, or the copy's.
+    void replaceSave(const std::function<void(const std::string&)>& make) const {
+        std::filesystem::remove(save());
+        make(save());
+    }
+    void replaceCopy(const std::function<void(const std::string&)>& make) const {
+        std::filesystem::remove(folder / "save.db.copy");
+        make(folder / "save.db.copy");
+    }
+
     /// Every file that has been set aside, by name.
     std::vector<std::string> asides() const {
         std::vector<std::string> names;
@@ -320,7 +356,7 @@ public:
     }
 };
 
-enum class Outcome { Kept, CopyUsed, Afresh };
+enum class Outcome { Kept, Mended, CopyUsed, Afresh };
 
 struct SaveDamage {
     const char* what;
@@ -328,6 +364,8 @@ struct SaveDamage {
     Outcome outcome;
     /// The files set aside, by name.
     std::vector<std::string> asides;
+    /// What the log must say.
+    const char* told = "";
 };
 
 TEST_F(SaveDamageTest, EachDamageIsSetAsideAndTheCopyUsed) {
@@ -360,10 +398,10 @@ TEST_F(SaveDamageTest, EachDamageIsSetAsideAndTheCopyUsed) {
              runSql(t.save(), "PRAGMA user_version = 1");
          },
          Outcome::CopyUsed, asideSave},
-        {"the write version raised",
+        {"the write version cleared",
          [](auto& t) {
              std::string bytes = t.disk.read("save.db");
-             bytes[18] = 3;
+             bytes[18] = 0;
              t.disk.write("save.db", bytes);
          },
          Outcome::CopyUsed, asideSave},
@@ -379,7 +417,11 @@ TEST_F(SaveDamageTest, EachDamageIsSetAsideAndTheCopyUsed) {
         {"a value changed without its seal",
          [](auto& t) { runSql(t.save(), "UPDATE state SET value = 99999 WHERE key = 'gold'"); },
          Outcome::CopyUsed, asideOpened},
-        {"a debt, sealed", [](auto& t) { t.rewriteGold(-20'423); }, Outcome::CopyUsed, asideOpened},
+        // The game wrote it, under looser checks perhaps: mended, not lost.
+        {"a debt, sealed", [](auto& t) { t.rewriteGold(-20'423); }, Outcome::Mended, {}, "gold held a debt"},
+        {"a debt, in a save that kept no seal",
+         [](auto& t) { runSql(t.save(), "UPDATE state SET value = -5 WHERE key = 'gold'; DROP TABLE seal"); },
+         Outcome::CopyUsed, asideOpened, "gold held a debt"},
         {"emptied, sealed",
          [](auto& t) { runSql(t.save(), "DELETE FROM state; UPDATE seal SET checksum = 0"); },
          Outcome::CopyUsed, asideOpened},
@@ -396,6 +438,46 @@ TEST_F(SaveDamageTest, EachDamageIsSetAsideAndTheCopyUsed) {
          },
          Outcome::Afresh,
          {"save.db.copy.damaged-1", "save.db.damaged-1"}},
+        // Not a file at all, or with a log that is none: damage like any other.
+        {"a folder", [](auto& t) { t.replaceSave([](auto& at) { std::filesystem::create_directory(at); }); },
+         Outcome::CopyUsed, asideSave, "it is not a file"},
+        {"a link to nothing",
+         [](auto& t) { t.replaceSave([](auto& at) { std::filesystem::create_symlink("nowhere", at); }); },
+         Outcome::CopyUsed, asideSave, "it is not a file"},
+        {"a link to itself",
+         [](auto& t) { t.replaceSave([](auto& at) { std::filesystem::create_symlink("save.db", at); }); },
+         Outcome::CopyUsed, asideSave, "it is not a file"},
+        {"its log a folder", [](auto& t) { std::filesystem::create_directory(t.folder / "save.db-wal"); },
+         Outcome::CopyUsed, asideOpened, "its -wal is not a file"},
+        // As a kill between the two renames of setting it aside leaves it.
+        {"set aside, its log left behind",
+         [](auto& t) {
+             std::filesystem::rename(t.save(), t.folder / "save.db.damaged-1");
+             t.disk.write("save.db-wal", std::string(4096, 'w'));
+         },
+         Outcome::CopyUsed,
+         {"save.db.damaged-1", "save.db.damaged-2-wal"},
+         "save.db-wal was set aside as"},
+        {"its copy a folder",
+         [](auto& t) { t.replaceCopy([](auto& at) { std::filesystem::create_directory(at); }); },
+         Outcome::Kept,
+         {"save.db.copy.damaged-1"},
+         "save.db.copy is not a file"},
+        {"its copy a pipe",
+         [](auto& t) { t.replaceCopy([](auto& at) { ::mkfifo(at.c_str(), 0600); }); },
+         Outcome::Kept,
+         {"save.db.copy.damaged-1"},
+         "save.db.copy is not a file"},
+        {"its copy a link to nothing",
+         [](auto& t) { t.replaceCopy([](auto& at) { std::filesystem::create_symlink("nowhere", at); }); },
+         Outcome::Kept,
+         {"save.db.copy.damaged-1"},
+         "save.db.copy is not a file"},
+        {"its copy a link to an endless device",
+         [](auto& t) { t.replaceCopy([](auto& at) { std::filesystem::create_symlink("/dev/zero", at); }); },
+         Outcome::Kept,
+         {"save.db.copy.damaged-1"},
+         "save.db.copy is not a file"},
         {"cut, and its copy too",
          [](auto& t) {
              t.disk.write("save.db", "x");
@@ -436,13 +518,15 @@ TEST_F(SaveDamageTest, EachDamageIsSetAsideAndTheCopyUsed) {
         const auto started = std::chrono::steady_clock::now();
         auto store = open();
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
-        EXPECT_EQ(store->getInt("gold"), damage.outcome == Outcome::Afresh ? 0 : kGold);
+        const bool lost = damage.outcome == Outcome::Afresh || damage.outcome == Outcome::Mended;
+        EXPECT_EQ(store->getInt("gold"), lost ? 0 : kGold);
         EXPECT_EQ(asides(), damage.asides) << logged;
+        EXPECT_THAT(logged, HasSubstr(damage.told));
         if (damage.outcome == Outcome::CopyUsed) {
             EXPECT_THAT(logged, HasSubstr("going back to the copy"));
         }
         // The damaged save is kept as it was found.
-        if (disk.exists("save.db.damaged-1")) {
+        if (!missing && disk.exists("save.db.damaged-1")) {
             EXPECT_EQ(std::filesystem::file_size(folder / "save.db.damaged-1"), damagedSize);
             if (!damaged.empty()) {
                 EXPECT_EQ(disk.read("save.db.damaged-1"), damaged);
@@ -462,6 +546,129 @@ TEST_F(SaveDamageTest, EachDamageIsSetAsideAndTheCopyUsed) {
         EXPECT_EQ(open()->getInt("gems"), 1);
         EXPECT_EQ(asides(), before);
     }
+}
+
+/// Every file in the folder, by name, with its size and a hash of its bytes.
+std::map<std::string, std::pair<std::size_t, std::size_t>> everything(const TempFolder& folder) {
+    std::map<std::string, std::pair<std::size_t, std::size_t>> found;
+    const Files disk(folder.path(), folder.path());
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string bytes = disk.read(entry.path().string());
+        found[entry.path().filename()] = {bytes.size(), std::hash<std::string>()(bytes)};
+    }
+    return found;
+}
+
+TEST_F(SaveDamageTest, ASaveOfALaterShapeRefusesTheStartAndIsLeftAsItIs) {
+    const struct {
+        const char* what;
+        std::function<void(SaveDamageTest&)> reshape;
+    } shapes[] = {
+        {"a table more", [](auto& t) { runSql(t.save(), "CREATE TABLE wheel (spin INTEGER)"); }},
+        {"a column more", [](auto& t) { runSql(t.save(), "ALTER TABLE state ADD COLUMN changed INTEGER"); }},
+        {"an index", [](auto& t) { runSql(t.save(), "CREATE INDEX by_value ON state (value)"); }},
+        {"a strict table",
+         [](auto& t) {
+             runSql(t.save(),
+                    "ALTER TABLE state RENAME TO old;"
+                    "CREATE TABLE state (key TEXT PRIMARY KEY, value ANY) STRICT, WITHOUT ROWID;"
+                    "INSERT INTO state SELECT * FROM old; DROP TABLE old");
+         }},
+        {"text in UTF-16",
+         [](auto& t) {
+             t.disk.remove("save.db");
+             runSql(t.save(), format("PRAGMA encoding = 'UTF-16le';"
+                                     "CREATE TABLE state (key TEXT PRIMARY KEY, value) WITHOUT ROWID;"
+                                     "CREATE TABLE seal (id INTEGER PRIMARY KEY CHECK (id = 0), checksum "
+                                     "INTEGER NOT NULL);"
+                                     "INSERT INTO state VALUES ('gold', %d); INSERT INTO seal VALUES (0, 1)",
+                                     kGold));
+         }},
+        {"a later shape marked", [](auto& t) { runSql(t.save(), "PRAGMA user_version = 2"); }},
+        {"a later SQLite to write it",
+         [](auto& t) {
+             std::string bytes = t.disk.read("save.db");
+             bytes[18] = 3;
+             t.disk.write("save.db", bytes);
+         }},
+        {"a later SQLite to read it",
+         [](auto& t) {
+             std::string bytes = t.disk.read("save.db");
+             bytes[19] = 3;
+             t.disk.write("save.db", bytes);
+         }},
+    };
+    for (const auto& [what, reshape] : shapes) {
+        SCOPED_TRACE(what);
+        std::filesystem::remove_all(folder.path());
+        std::filesystem::create_directories(folder.path());
+        layGoodSave();
+        reshape(*this);
+        const auto before = everything(folder);
+
+        std::string error;
+        EXPECT_FALSE(Store::open(folder.path(), error, {}));
+        EXPECT_THAT(error, HasSubstr("comes from a later version of Corvatide"));
+        EXPECT_THAT(error, HasSubstr(save()));
+        EXPECT_EQ(everything(folder), before) << "each file left as it was";
+    }
+}
+
+TEST_F(SaveDamageTest, OnlyTheNewestFewSetAsideAreKept) {
+    layGoodSave();
+    // A folder in the save's place was the player's, so it is never deleted.
+    std::filesystem::remove(save());
+    std::filesystem::create_directory(save());
+    open();
+    for (int damage = 0; damage < 5; ++damage) {
+        disk.write("save.db", "x");
+        disk.write("save.db.copy", std::string(5000, 'y'));
+        auto store = open();
+        ASSERT_EQ(store->getInt("gold"), 0);
+        store->setInt("gold", damage + 1);
+    }
+    // Each start set the save and the copy aside, and began afresh.
+    EXPECT_EQ(asides(), (std::vector<std::string>{"save.db.damaged-1", "save.db.damaged-10",
+                                                  "save.db.damaged-11", "save.db.damaged-9"}));
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "save.db.damaged-1"));
+    EXPECT_EQ(disk.read("save.db.damaged-11"), std::string(5000, 'y'));
+    EXPECT_THAT(logged, HasSubstr("save.db.damaged-8 was deleted"));
+}
+
+/// Makes a file immutable, where the file system and the user allow it, and undoes it at the end.
+class Immutable {
+public:
+    explicit Immutable(const std::string& path) : path_(path) { set(true); }
+    ~Immutable() { set(false); }
+    bool held() const { return held_; }
+
+private:
+    void set(bool on) {
+        const int descriptor = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        if (descriptor >= 0 && ::ioctl(descriptor, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+            held_ = ::ioctl(descriptor, FS_IOC_SETFLAGS, &flags) == 0 && on;
+        }
+        if (descriptor >= 0) ::close(descriptor);
+    }
+
+    std::string path_;
+    bool held_ = false;
+};
+
+TEST_F(SaveDamageTest, ACopyThatCannotBeMovedIsCopiedInPlaceAndSaysWhyItCannotBeRenewed) {
+    layGoodSave();
+    disk.write("save.db", "x");
+    const Immutable fixed(folder / "save.db.copy");
+    if (!fixed.held()) GTEST_SKIP() << "no file can be made immutable here";
+    logged.clear();
+    auto store = open();
+    EXPECT_EQ(store->getInt("gold"), kGold);
+    store->setInt("gems", 2);
+    store.reset();
+    EXPECT_THAT(logged, HasSubstr("cannot keep a copy of the saved game (Operation not permitted)"));
+    EXPECT_EQ(open()->getInt("gems"), 2);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ int playVersus(const BatchOptions& options);
 /// Kills the game at random moments while it trades, `count` times on one data folder, and checks the save
 /// after each kill.
 int killDuringTrades(const BatchOptions& options);
+/// Wins `count` level battles, each from a save of its own, killing the game at every frame from the last
+/// blow until the result popup takes a touch, and checks that each save holds the win once.
+int killAroundWins(const BatchOptions& options);
 
 struct CampaignOptions {
     std::uint64_t seed = 1;

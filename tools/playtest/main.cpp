@@ -19,6 +19,8 @@ int main(int argc, char** argv) {
     addBatch("versus", "Matches against recorded opponents; none may hang or pay the wrong gold", playVersus);
     addBatch("kills", "Kills the game while it trades; each save must open with whole trades only",
              killDuringTrades);
+    addBatch("win-kills", "Kills the game at every frame between a battle's last blow and its result popup",
+             killAroundWins);
 
     CampaignOptions campaign;
     CLI::App* whole =

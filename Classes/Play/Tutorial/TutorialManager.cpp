@@ -1,11 +1,11 @@
 #include "Play/Tutorial/TutorialManager.h"
 
 #include "Base/AppManager.h"
+#include "Model/GameManager.h"
 #include "Model/StoreKeys.h"
 #include "Play/Tutorial/BattleTutorial.h"
 #include "Play/Tutorial/MenuTutorials.h"
 #include "engine/core/PerRun.h"
-#include "engine/io/Store.h"
 
 using namespace engine;
 
@@ -23,8 +23,7 @@ Overlay* open() {
 /// Null when the key says that it has been seen.
 template <class Overlay>
 Overlay* openOnce(const char* key) {
-    if (store().getInt(key) != 0) return nullptr;
-    store().setInt(key, 1);
+    if (GameManager::Instance()->preferences().markTutorialSeen(key)) return nullptr;
     return open<Overlay>();
 }
 
@@ -43,7 +42,7 @@ bool TutorialManager::showTutorialClickSelectmap() {
 }
 
 bool TutorialManager::showTutorialplayscreen(PlayScreen* battle) {
-    store().setInt(keys::kTutorialBattle, store().getInt(keys::kTutorialBattle) + 1);
+    GameManager::Instance()->preferences().countTutorialBattle();
     open<BattleTutorial>()->setPlayScreen(battle);
     return true;
 }

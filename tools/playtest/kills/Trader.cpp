@@ -7,6 +7,7 @@
 #include <csignal>
 #include <cstdio>
 
+#include "Child.h"
 #include "Dialog/ShopList.h"
 #include "Dialog/ShopScreen.h"
 #include "Model/GameManager.h"

@@ -9,9 +9,6 @@
 
 namespace kills {
 
-/// Readies a freshly forked process to be a child: it dies with its parent, and its temporary folders go
-/// to `tempFolder`.
-void becomeChild(const std::string& tempFolder);
 /// Starts the game on `dataFolder` and trades until it is killed, telling `pipe` what it holds after each
 /// trade.
 [[noreturn]] void tradeUntilKilled(const std::string& dataFolder, std::uint64_t seed, int pipe,
