@@ -3,8 +3,13 @@
 #include "Base/AppManager.h"
 #include "Base/DesignSpace.h"
 #include "Model/SaveCheck.h"
+#include "Play/PlayScreen.h"
+#include "Play/Tutorial/TutorialManager.h"
+#include "Screen/HeroScreen.h"
 #include "Screen/MenuScreen.h"
+#include "Screen/SelectMapScreen.h"
 #include "Screen/SplashScreen.h"
+#include "Socket/OnlineSession.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Keyboard.h"
@@ -30,6 +35,12 @@ bool AppDelegate::onLaunched() {
     app->setViewScale(director().viewScale());
     app->setFirstScreens(
         {.splash = [] { return SplashScreen::create(); }, .menu = [] { return MenuScreen::create(); }});
+    TutorialManager::getInstance()->setDestinations({
+        .map = [] { return SelectMapScreen::create(); },
+        .heroes = [] { return HeroScreen::create(); },
+        .tutorialBattle = [] { return PlayScreen::create(PlayScreen::kTutorialLevel); },
+    });
+    app->setOnline([]() -> OnlineLink& { return *OnlineSession::getInstance(); });
     app->startApp();
     return true;
 }

@@ -8,6 +8,7 @@
 #include "ParserData/ResIds.h"
 
 enum class ConnectPurpose;
+class OnlineLink;
 
 namespace engine {
 class Label;
@@ -74,7 +75,10 @@ public:
     /// Finishes the screens between the menu and the top one.
     void backFromPlayToMenu();
 
-    // These pass on to the `OnlineSession`, which describes them (AppManagerOnline.cpp).
+    // These pass on to the online session, once the launch has handed it in (AppManagerOnline.cpp).
+
+    /// Makes the session on first use.
+    void setOnline(std::function<OnlineLink&()> session) { online_ = std::move(session); }
 
     void updateStateSocket(float dt);
     void startSocket(ConnectPurpose purpose);
@@ -92,8 +96,11 @@ private:
     void updateManaCountdown(engine::Label& label);
     /// Tells the player once when saving has failed for a while; the store keeps trying every frame.
     void watchSaving(float dt);
+    /// Null until the launch has handed the session in.
+    OnlineLink* online() const;
 
     FirstScreens firstScreens_;
+    std::function<OnlineLink&()> online_;
     PlayerModel player_;
     PlayerModel rival_;
     bool vietnamese_ = false;

@@ -42,6 +42,8 @@ public:
     /// The games service's answer to a sign-in, which only the menu hears.
     virtual void onloginGame(int /*status*/, const std::string& /*accountId*/,
                              const std::string& /*displayName*/) {}
+    /// The game server's answer to a login, which only the menu hears.
+    virtual void onLoginSocket(bool /*accepted*/) {}
     /// The main menu, where a return from a battle stops.
     virtual bool isMainMenu() const { return false; }
     virtual void onBannerShowHide(int /*state*/) {}

@@ -7,7 +7,7 @@
 #include "FBHelper/JavaCalls.h"
 #include "Model/GameManager.h"
 #include "ParserData/Json.h"
-#include "ParserData/ParserJson.h"
+#include "ParserData/Readers.h"
 #include "engine/core/PerRun.h"
 
 using namespace engine;
@@ -21,7 +21,7 @@ void withdraw(Receiver*& pending, const Receiver* leaving) {
 }
 
 std::vector<ScoreModel> readScores(const std::string& json) {
-    const auto scores = parseJson(json, [](Json root) { return root["data"].list(&ParserJson::getScore); });
+    const auto scores = parseJson(json, [](Json root) { return root["data"].list(&readers::score); });
     return scores.value_or(std::vector<ScoreModel>());
 }
 

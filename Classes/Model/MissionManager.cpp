@@ -167,18 +167,19 @@ bool MissionManager::checkNotiMission() {
 }
 
 std::vector<InfoMission> MissionManager::getListDailyMission() {
-    if (missions().empty()) return {};
+    return today();
+}
+
+/// Every use looks at the date, so that a day that begins while the game runs draws its missions before
+/// anything counts toward them.
+const std::vector<InfoMission>& MissionManager::today() {
+    if (missions().empty()) return today_;
     if (checkResetMission()) {
         drawMissions();
     } else if (today_.empty()) {
         restoreMissions();
         if (today_.empty()) drawMissions();
     }
-    return today_;
-}
-
-const std::vector<InfoMission>& MissionManager::today() {
-    if (today_.empty()) getListDailyMission();
     return today_;
 }
 

@@ -89,7 +89,3 @@ std::string ParserJson::getString(const Json& value) {
 std::vector<ScoreModel> ParserJson::getListScore(std::string_view text) {
     return readers::scores(text).value_or(std::vector<ScoreModel>());
 }
-
-ScoreModel ParserJson::getScore(const Json& entry) {
-    return {getString(entry["user"]["id"]), getString(entry["user"]["name"]), entry["score"].integer()};
-}

@@ -45,6 +45,4 @@ public:
     /// A text, or null for the empty one.
     static std::string getString(const Json& value);
     static std::vector<ScoreModel> getListScore(std::string_view text);
-    /// One element of a score list.
-    static ScoreModel getScore(const Json& entry);
 };

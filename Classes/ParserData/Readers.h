@@ -9,6 +9,8 @@
 #include "ParserData/FighterLook.h"
 #include "ParserData/Records.h"
 
+class Json;
+
 /// From a document's text to its records, touching nothing else. Any text is safe to pass; one outside its
 /// format gives nothing and logs "Parse Err". `ParserJson` feeds these with files and hands the results to
 /// their owners.
@@ -50,5 +52,7 @@ List<UserClient> botUsers(std::string_view text);
 List<DataPlayConfig> recordedOpponents(std::string_view text);
 std::optional<RankReply> ranking(std::string_view text);
 List<ScoreModel> scores(std::string_view text);
+/// One element of a score list.
+ScoreModel score(const Json& entry);
 
 }  // namespace readers

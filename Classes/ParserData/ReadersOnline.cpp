@@ -4,7 +4,6 @@
 
 #include "Base/StringUtil.h"
 #include "ParserData/Json.h"
-#include "ParserData/ParserJson.h"
 #include "ParserData/ReaderParts.h"
 #include "ParserData/Readers.h"
 
@@ -111,7 +110,12 @@ std::optional<RankReply> ranking(std::string_view text) {
 }
 
 List<ScoreModel> scores(std::string_view text) {
-    return parseJson(text, [](Json root) { return root.list(ParserJson::getScore); });
+    return parseJson(text, [](Json root) { return root.list(score); });
+}
+
+ScoreModel score(const Json& entry) {
+    const auto text = [](const Json& value) { return value.isNull() ? std::string() : value.text(); };
+    return {text(entry["user"]["id"]), text(entry["user"]["name"]), entry["score"].integer()};
 }
 
 }  // namespace readers

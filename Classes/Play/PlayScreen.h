@@ -11,6 +11,7 @@
 #include "Play/Board/BrelvinPice.h"
 #include "Play/FightRules.h"
 #include "Play/Fighters/Strike.h"
+#include "Play/Tutorial/TutoredBattle.h"
 
 class BaseDialog;
 class BaseHero;
@@ -41,7 +42,7 @@ struct ItemFire {
 /// Two things keep it from ever hanging. Every piece that leaves rest is owned by a callback that brings it
 /// back, and none of those is cancelled unless the whole board is dealt again. And whatever the fighters
 /// report while play is interrupted waits, to take effect when it goes on.
-class PlayScreen : public BaseScreen {
+class PlayScreen : public TutoredBattle {
 public:
     static constexpr int kTutorialLevel = -1;
 
@@ -50,6 +51,8 @@ public:
     static PlayScreen* create(int level);
     /// Takes the stake. Null, taking nothing, when the gold does not cover it.
     static PlayScreen* createOnlne();
+    /// The waiting room that a versus battle came from, which a loss may leave along with the battle.
+    void setWaitingRoom(BaseScreen* room) { room_ = room; }
     PlayScreen();
     ~PlayScreen() override;
 
@@ -74,13 +77,13 @@ public:
     int level() const { return level_; }
     /// Of play so far, which is what the time star counts.
     int seconds() const { return static_cast<int>(clock_); }
-    bool isOver() const { return state_ == BattleState::Won || state_ == BattleState::Lost; }
+    bool isOver() const override { return state_ == BattleState::Won || state_ == BattleState::Lost; }
     /// Playing, with every piece at rest and checked for runs.
-    bool isBoardReady() const;
+    bool isBoardReady() const override;
     /// Whether a touch on the board would be taken.
     bool takesTouches() const;
     bool isMagicArmed() const { return magicArmed_; }
-    BrelvinPice* pieceAt(int cell) const { return pieces_[cell]; }
+    BrelvinPice* pieceAt(int cell) const override { return pieces_[cell]; }
     board::Grid grid() const;
     BaseHero* playerFighter() const { return playerFighter_; }
     BaseHero* rivalFighter() const { return rivalFighter_; }
@@ -91,11 +94,11 @@ public:
 
     // What the tutorial's script does in the player's place. The first two need a ready board.
 
-    void swapBrelvin1(int from, int to);
-    int eatBrelvinMagic(int cell);
-    void userItem(BattleItem item);
-    void setisusermagic4tut() { magicArmed_ = false; }
-    void finishTut() { tutorialFinished_ = true; }
+    void swapBrelvin1(int from, int to) override;
+    int eatBrelvinMagic(int cell) override;
+    void userItem(BattleItem item) override;
+    void setisusermagic4tut() override { magicArmed_ = false; }
+    void finishTut() override { tutorialFinished_ = true; }
     static void ani5I(engine::Sprite* piece);
     static void makeSpecial(BrelvinPice* piece, Special special);
 
@@ -373,6 +376,7 @@ private:
     bool tutorial_ = false;
     bool tutorialFinished_ = false;
     bool online_ = false;
+    engine::Weak<BaseScreen> room_;
 
     BattleState state_ = BattleState::Intro;
     AniStep aniStep_ = AniStep::Start;

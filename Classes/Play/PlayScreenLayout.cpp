@@ -93,7 +93,10 @@ BaseHero* PlayScreen::addFighter(Side side, bool isBoss, int index) {
     index = std::clamp(index, 0, (isBoss ? kBossCount : kHeroCount) - 1);
     const UIHeroConfig& look = isBoss ? game.bossLook(index) : game.heroLook(index);
 
-    BaseHero* fighter = Util::reScaleSprite(BaseHero::createHero(side, isBoss, index, look.scale));
+    // The rival of a land's last level is its boss at its grandest.
+    const bool lastStand =
+        isBoss && !tutorial_ && GameManager::Instance()->getLevelMap(level_)->bossLevel == kLevelsPerBoss - 1;
+    BaseHero* fighter = Util::reScaleSprite(BaseHero::createHero(side, isBoss, index, look.scale, lastStand));
     fighter->prepareStrikes();
     fighter->add(MySprite::create(Pic::FighterShadow), {look.shadowX, look.shadowY}, -1);
     fighter->setFireCb(

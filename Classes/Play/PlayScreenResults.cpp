@@ -11,7 +11,6 @@
 #include "Play/PlayScreen.h"
 #include "Play/Tutorial/TutorialManager.h"
 #include "Screen/HeroScreen.h"
-#include "Socket/WaitScreen.h"
 
 using namespace engine;
 
@@ -71,7 +70,7 @@ void PlayScreen::leaveWaitingRoom() {
     AppManager& app = *AppManager::getInstance();
     const auto& stack = app.screens();
     if (stack.size() < 2 || stack.back() != this) return;
-    if (auto* room = dynamic_cast<WaitScreen*>(stack[stack.size() - 2].get())) app.finishScreen(room);
+    if (BaseScreen* room = room_.get(); room && stack[stack.size() - 2] == room) app.finishScreen(room);
 }
 
 /// Starts the battle again, or leaves it when the mana is short.

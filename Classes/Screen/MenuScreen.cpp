@@ -15,6 +15,7 @@
 #include "Play/Tutorial/TutorialManager.h"
 #include "Screen/AchievementScreen.h"
 #include "Screen/HeroScreen.h"
+#include "Screen/Landmarks.h"
 #include "Screen/RankScreen.h"
 #include "Screen/SelectMapScreen.h"
 #include "Screen/SpinScreen.h"
@@ -31,13 +32,6 @@ constexpr int kComingSoonZ = 5;
 
 void slideTo(BaseScreen* screen) {
     AppManager::getInstance()->switchScreenWithAni(screen);
-}
-
-Node* makeLandmark(Pic picture, Pic plate, float plateY, Txt caption) {
-    Node* face = ui::picture(picture);
-    Node* sign = face->add(ui::picture(plate), {face->width() / 2, plateY});
-    ui::addCentred(sign, ui::outlined(caption, 34), {0, 5});
-    return face;
 }
 
 Node* makeExperienceBar(int level) {
@@ -78,18 +72,15 @@ void MenuScreen::addAvatarBlock() {
 }
 
 void MenuScreen::addLandmarks() {
-    addLandmark(playLandmark(Pic::MenuPlay), kPlayPlace, [] { slideTo(SelectMapScreen::create()); });
-    addLandmark(makeLandmark(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop), {120, 650},
+    addLandmark(landmarks::play(Pic::MenuPlay), landmarks::kPlayPlace,
+                [] { slideTo(SelectMapScreen::create()); });
+    addLandmark(landmarks::withSign(Pic::MenuShop, Pic::CaptionPlate, 80, Txt::Shop), {120, 650},
                 [] { slideTo(ShopScreen::create()); });
-    auto* versus = addLandmark(makeLandmark(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus),
+    auto* versus = addLandmark(landmarks::withSign(Pic::MenuVersus, Pic::CaptionPlateWide, 100, Txt::Versus),
                                {460, 860}, [this] { checkGotopvp(); });
     versus->setDisabledColor(colors::kWhite);
     versus->setEnabled(false);
     add(Util::reScaleSprite(ui::label("COMING SOON", 30)), versus->position(), kComingSoonZ);
-}
-
-Node* MenuScreen::playLandmark(Pic picture) {
-    return makeLandmark(picture, Pic::CaptionPlateWide, 100, Txt::Play);
 }
 
 MenuItem* MenuScreen::addLandmark(Node* face, Vec2 position, std::function<void()> onTap) {
@@ -114,7 +105,7 @@ void MenuScreen::createBtnTop() {
 }
 
 void MenuScreen::createBtnBottom() {
-    createBtn(Pic::MenuHeroes, {}, kHeroesPlace, [] { slideTo(HeroScreen::create()); });
+    createBtn(Pic::MenuHeroes, {}, landmarks::kHeroesPlace, [] { slideTo(HeroScreen::create()); });
     createBtn(Pic::MenuRankings, {}, {270, 80}, [this] { rank(); });
     auto* achievements = createBtn(Pic::MenuAchievements, {}, {450, 80}, [this] { achievement(); });
     auto* wheel = createBtn(Pic::MenuWheel, {}, {630, 80}, [this] { spin(); });

@@ -17,13 +17,8 @@ class MenuScreen : public HeaderScreen, public FBDelegate {
 public:
     /// Of a notice badge among the children of its button.
     static constexpr int kBadgeTag = 5;
-    /// The tutorials put their copies of these two buttons in the same places.
-    static constexpr engine::Vec2 kPlayPlace{560, 480};
-    static constexpr engine::Vec2 kHeroesPlace{90, 80};
 
     static MenuScreen* create() { return engine::make<MenuScreen>(); }
-    /// The face of the button that leads to the level map: `picture` with its sign.
-    static engine::Node* playLandmark(Pic picture);
 
     void onUpdate(float dt) override;
     void onCreateLayer(BaseLayer* layer) override;
@@ -57,7 +52,7 @@ public:
                    const std::string& displayName, const std::string& fourth) override;
     /// Offers the stakes, for a match on the game server or against a recorded opponent.
     void showBet(bool onServer);
-    void onLoginSocket(bool accepted);
+    void onLoginSocket(bool accepted) override;
     void onProcessMsg(Message& message) override;
     bool onTouchBegan(const engine::Touch& touch) override;
 

@@ -13,6 +13,7 @@
 #include "ParserData/Res.h"
 #include "Play/PlayScreen.h"
 #include "Play/Tutorial/TutorialManager.h"
+#include "Screen/Landmarks.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
 
@@ -64,17 +65,9 @@ void SelectMapScreen::onCreateLayer(BaseLayer* /*layer*/) {
     firstFrame_ = true;
 }
 
-Node* SelectMapScreen::tutorialFace() {
-    Sprite* face = ui::picture(Pic::TutorialButton);
-    Label* caption =
-        face->add(ui::label(Txt::Tutorial, 30, {.color = {251, 230, 125}}), {face->width() / 2, 0});
-    // Heavier than elsewhere, as the sands that scroll by behind it are of nearly its colour.
-    caption->setOutline(ui::kOutline, 2.5F);
-    return face;
-}
-
 void SelectMapScreen::addTutorialButton() {
-    auto* button = ui::anchored(ui::button(tutorialFace(), [this] { tutorial(); }), anchor::kBottomLeft);
+    auto* button =
+        ui::anchored(ui::button(landmarks::tutorial(), [this] { tutorial(); }), anchor::kBottomLeft);
     header()->add(Util::reScaleSprite(button), {50, 60});
 }
 

@@ -33,8 +33,6 @@ public:
     void goPlayScreen(int level);
     static void giftVideo() {}
     void tutorial();
-    /// The tutorial button's picture and caption, which the map's tutorial shows over the dark as well.
-    static engine::Node* tutorialFace();
 
     /// Both are null without a layer.
     engine::ScrollView* scrollView() const { return scroll_; }

@@ -1,5 +1,6 @@
 #include "Screen/SpinScreen.h"
 
+#include "Base/AppManager.h"
 #include "Base/Sound.h"
 #include "Base/Ui.h"
 #include "FBHelper/RewardedVideo.h"
@@ -114,8 +115,12 @@ void SpinScreen::addPrizePanel() {
 }
 
 void SpinScreen::onDesTroyLayer() {
-    // The wheel stops with its layer, but a turn that has begun is always paid.
-    if (turn_) settleTurn(turn_->segment);
+    // The wheel stops with its layer, but a turn that has begun is always paid, and the screen below shows
+    // it.
+    if (turn_) {
+        settleTurn(turn_->segment);
+        AppManager::getInstance()->updateUI();
+    }
     BannerScreen::onDesTroyLayer();
     AdvHelper::removeGiftDelegate(this);
 }

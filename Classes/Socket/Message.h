@@ -8,8 +8,8 @@
 /// One message to or from the game server. `MyIO` writes and reads its fields.
 class Message {
 public:
-    /// The next id. The game thread and the receiver both take from it; it starts over with each run.
-    static inline std::atomic<int> maxId = 1;
+    /// The next id. The game thread and the receiver both take from it; it starts over at 1 with each run.
+    static std::atomic<int>& maxId();
 
     /// How many milliseconds later than the most punctual frame of its connection this one came in.
     std::int64_t lag = 0;
@@ -41,7 +41,7 @@ public:
     std::int64_t hashCode() const { return 961 + 31LL * handlerType_ + commandNumber(); }
 
 private:
-    int id_ = maxId++;
+    int id_ = maxId()++;
     int handlerType_ = 0;
     ServerCommand command_;
     BufferData buffer_;

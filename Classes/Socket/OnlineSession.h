@@ -4,6 +4,7 @@
 #include <mutex>
 #include <optional>
 
+#include "Base/OnlineLink.h"
 #include "Socket/SocketDelegate.h"
 
 class SocketHandler;
@@ -13,7 +14,7 @@ enum class ConnectPurpose { Login, Pass };
 /// Keeps the player logged in to the game server: logs in or resumes whenever a connection opens, holds
 /// messages back while it resumes, watches for silence and for a change of network, and hands each received
 /// message to whoever handles it. Game thread only, but for `onChangeNetwork` and the socket's events.
-class OnlineSession final : public SocketDelegate {
+class OnlineSession final : public SocketDelegate, public OnlineLink {
 public:
     enum class SocketState { Idle, Connected, Connecting };
     enum class LoginStep { NotLoggedIn, LoggedIn, MustResume, LoginSent, ResumeSent };
@@ -28,13 +29,13 @@ public:
     // Connecting, sending and resuming (OnlineSession.cpp).
 
     /// The step of each frame. It handles at most one received message.
-    void updateStateSocket(float dt);
-    void startSocket(ConnectPurpose purpose);
+    void updateStateSocket(float dt) override;
+    void startSocket(ConnectPurpose purpose) override;
     /// Sends the message, keeps it until a resume has succeeded, or drops it when the player is logged out.
     /// With `keepForResend` it is sent again after each resume, until it is known to have left.
-    void sendMessage(Message message, bool keepForResend = false);
-    void logout();
-    void clearResend() { resendList_.clear(); }
+    void sendMessage(Message message, bool keepForResend = false) override;
+    void logout() override;
+    void clearResend() override { resendList_.clear(); }
 
     void onConnectOk() override;
     bool onReceiverMessage(Message message) override;
@@ -44,11 +45,11 @@ public:
     // Silence and the device's network (OnlineSessionNetwork.cpp).
 
     /// A type below 1 means no network.
-    void onChangeNetwork(int type);
+    void onChangeNetwork(int type) override;
     /// Replaces a connection that seems dead.
-    void changeConnection();
+    void changeConnection() override;
     /// Closes a connection that has been silent for too long; before that it does nothing.
-    void onLongToRcv();
+    void onLongToRcv() override;
 
 private:
     /// Unlike the login step, this stays at `Resuming` for the whole of a resume.

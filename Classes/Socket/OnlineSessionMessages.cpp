@@ -5,7 +5,6 @@
 #include "Base/Progress.h"
 #include "Base/Toast.h"
 #include "Model/GameManager.h"
-#include "Screen/MenuScreen.h"
 #include "Socket/OnlineSession.h"
 #include "Socket/ServerMessages.h"
 #include "engine/core/Log.h"
@@ -57,7 +56,7 @@ void OnlineSession::onLogin(Message& message) {
         GameManager::Instance()->preferences().saveAccount(player);
     }
     log("Check_network: end onProcessLogin");
-    if (auto* menu = app().current<MenuScreen>()) menu->onLoginSocket(!reply->refusal);
+    if (BaseScreen* screen = app().currentScreen()) screen->onLoginSocket(!reply->refusal);
 }
 
 void OnlineSession::onResume(Message& message) {

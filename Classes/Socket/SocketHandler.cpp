@@ -8,7 +8,9 @@ SocketHandler& SocketHandler::mInstance() {
         Instance() {
             server.host = serviceSettings().gameServerHost;
             server.port = static_cast<std::uint16_t>(serviceSettings().gameServerPort);
-            Message::maxId = 1;
+            // The run's count of message ids is made here, on the game thread, before the receiver that
+            // also takes from it can start.
+            Message::maxId();
         }
     };
     return engine::perRun<Instance>();

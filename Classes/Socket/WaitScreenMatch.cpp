@@ -95,7 +95,9 @@ bool WaitScreen::seatRecordedRival() {
 
 void WaitScreen::startBattle() {
     PlayScreen* battle = PlayScreen::createOnlne();
-    battle ? app().switchScreenWithAni(battle) : leave(notices::kNotEnoughGold);
+    if (!battle) return leave(notices::kNotEnoughGold);
+    battle->setWaitingRoom(this);
+    app().switchScreenWithAni(battle);
 }
 
 void WaitScreen::leave(const char* reason) {

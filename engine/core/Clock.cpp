@@ -4,11 +4,22 @@
 #include <chrono>
 #include <limits>
 
+#include "engine/core/PerRun.h"
+
 namespace engine::clock {
 namespace {
 
 constexpr std::int64_t kNotHeld = std::numeric_limits<std::int64_t>::min();
+/// Read by any thread, and so kept outside the run's singletons; a `Hold` of the run gives it back.
 std::atomic<std::int64_t> gHeldMs = kNotHeld;
+
+/// Lives from the run's first `hold` to its end, so that a clock held in one run is never the next one's.
+struct Hold {
+    Hold() = default;
+    Hold(const Hold&) = delete;
+    Hold& operator=(const Hold&) = delete;
+    ~Hold() { gHeldMs = kNotHeld; }
+};
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 /// The Gregorian calendar repeats itself every 400 years.
@@ -102,6 +113,7 @@ std::tm localTime() {
 }
 
 void hold(std::optional<std::int64_t> ms) {
+    perRun<Hold>();
     gHeldMs = ms.value_or(kNotHeld);
 }
 

@@ -22,8 +22,9 @@ std::int64_t utcSeconds(const std::tm& fields);
 /// The local calendar fields of `seconds` since 1970, in the zone that the C library is set to.
 std::tm localFields(std::int64_t seconds);
 
-/// Holds the clock at the given moment until the next call, or gives it back to the system.
-/// A held clock's calendar is UTC, so that a run does not depend on the machine's time zone.
+/// Holds the clock at the given moment until the next call or the end of the run, or gives it back to the
+/// system. A held clock's calendar is UTC, so that a run does not depend on the machine's time zone. Game
+/// thread only.
 void hold(std::optional<std::int64_t> ms);
 
 }  // namespace engine::clock

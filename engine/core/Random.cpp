@@ -1,10 +1,15 @@
 #include "engine/core/Random.h"
 
+#include "engine/core/PerRun.h"
+
 namespace engine {
 namespace {
 
-Random gRules;
-Random gEffects;
+/// A run's two streams. Each run starts them afresh, unseeded until `seedRandom`.
+struct Streams {
+    Random rules;
+    Random effects;
+};
 
 }  // namespace
 
@@ -28,17 +33,18 @@ float Random::unit() {
 }
 
 Random& ruleRandom() {
-    return gRules;
+    return perRun<Streams>().rules;
 }
 
 Random& effectRandom() {
-    return gEffects;
+    return perRun<Streams>().effects;
 }
 
 void seedRandom(std::uint64_t seed) {
     Random seeds(seed);
-    gRules = Random(seeds.next());
-    gEffects = Random(seeds.next());
+    Streams& streams = perRun<Streams>();
+    streams.rules = Random(seeds.next());
+    streams.effects = Random(seeds.next());
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 
 #include "engine/audio/SilentAudio.h"
 #include "engine/core/Log.h"
+#include "engine/core/PerRun.h"
 #include "engine/io/Files.h"
 #include "engine/io/Http.h"
 #include "engine/io/Store.h"
@@ -55,7 +56,15 @@ std::string absolutePath(const std::string& folder) {
     return std::filesystem::absolute(folder, error);
 }
 
-Services::Parts* current = nullptr;
+/// The open services, which `files()` and the rest reach. They belong to the run that opened them; the
+/// workers that also reach them are the run's own, and end before it does.
+struct Open {
+    Services::Parts* parts = nullptr;
+};
+
+Services::Parts*& current() {
+    return perRun<Open>().parts;
+}
 
 }  // namespace
 
@@ -95,14 +104,14 @@ std::unique_ptr<Services> Services::open(ServicesSetup setup, std::string& error
 }
 
 Services::Services(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {
-    current = parts_.get();
+    current() = parts_.get();
 }
 
 Services::~Services() {
     parts_->audio->stopMusic();
     parts_->audio->stopAllEffects();
     parts_.reset();
-    current = nullptr;
+    current() = nullptr;
 }
 
 void Services::endFrame() {
@@ -110,27 +119,27 @@ void Services::endFrame() {
 }
 
 Files& files() {
-    return current->files;
+    return current()->files;
 }
 
 Store& store() {
-    return *current->store;
+    return *current()->store;
 }
 
 Http& http() {
-    return current->http;
+    return current()->http;
 }
 
 Audio& audio() {
-    return *current->audio;
+    return *current()->audio;
 }
 
 Java& java() {
-    return current->java;
+    return current()->java;
 }
 
 const std::string& languageCode() {
-    return current->languageCode;
+    return current()->languageCode;
 }
 
 }  // namespace engine

@@ -79,6 +79,23 @@ TEST_F(Missions, AnyOtherDateStartsEverythingOver) {
     }
 }
 
+TEST_F(Missions, ADayThatBeginsWhileTheGameRunsCountsForItselfAtOnce) {
+    goals().addInfoMission(MissionType::BattlesWon, 1);
+    goals().recvGiftMission(MissionType::BattlesWon);
+    pass(24h);
+    const std::string yesterday = store().getString("time_get_daily_mission");
+
+    for (int win = 0; win < 2; ++win) goals().addInfoMission(MissionType::BattlesWon, 1);
+    EXPECT_NE(store().getString("time_get_daily_mission"), yesterday);
+    EXPECT_EQ(goals().getValueMission(MissionType::BattlesWon), 2);
+    const std::vector<int> drawn = todaysTypes();
+
+    restart();
+    EXPECT_EQ(todaysTypes(), drawn);
+    EXPECT_EQ(goals().getValueMission(MissionType::BattlesWon), 2) << "the new day's wins are kept";
+    EXPECT_FALSE(goals().checkGiftMission(MissionType::BattlesWon)) << "yesterday's claim is not today's";
+}
+
 TEST_F(Missions, TypesWithoutARecordDoNoHarm) {
     startDayWith("6-99-4-5-1-");
     EXPECT_THAT(todaysTypes(), ElementsAre(6, 4, 1, 0, 2));

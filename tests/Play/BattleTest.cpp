@@ -3,6 +3,7 @@
 #include "Dialog/MenuSettingDialog.h"
 #include "Model/Counters.h"
 #include "Model/GameManager.h"
+#include "Model/LevelRules.h"
 #include "Play/Fighters/BaseHero.h"
 #include "support/BattleBot.h"
 #include "support/GameTest.h"
@@ -125,6 +126,46 @@ TEST_F(BattleTest, EachSpecialTakesItsShareOfTheBoardAndOfTheArmourAndIsRecorded
         ASSERT_TRUE(bot.awaitTurn());
     }
     EXPECT_FALSE(battle().collected().empty());
+}
+
+// A level's target pieces are released by its specials as they go off, whatever their kind: clearing gems of
+// the target's colour, or making a special of them, counts nothing.
+TEST_F(BattleTest, ATargetFillsOnlyWithThePiecesThatSpecialsReleaseAsTheyGoOff) {
+    for (const int level : {2, 9, 10}) {
+        SCOPED_TRACE(level + 1);
+        enter(level);
+        rival().hp = player().hp = 1e6;
+        const LevelMap& map = *manager().getLevelMap(level);
+        const char colour = static_cast<char>('0' + map.starTargets.at(0).id);
+        const auto board = [&](std::string_view bottom) {
+            return "....... ....... ....... ....... ....... .." + std::string(1, colour) + ".... " +
+                   std::string(bottom);
+        };
+
+        swapOn(board(std::string(2, colour) + "....."), kDrop);
+        ASSERT_TRUE(bot.awaitTurn());
+        swapOn(board(std::string(2, colour) + "." + colour + "..."), kDrop);
+        ASSERT_TRUE(bot.awaitTurn());
+        EXPECT_TRUE(battle().collected().empty()) << "a run and a new bomb release nothing";
+
+        swapOn(board(std::string(1, colour) + colour + "b....."), kDrop);
+        game.run(2);
+        EXPECT_TRUE(scoreLevel(map, battle().collected(), 0).targetsMet);
+        game.restart();
+    }
+}
+
+TEST_F(BattleTest, TheBossOfALandsLastLevelIsDressedForIt) {
+    const auto crowned = [](const BaseHero* fighter) {
+        return std::ranges::any_of(fighter->data()->bones,
+                                   [](const auto& bone) { return bone.name == "crown"; });
+    };
+    for (const auto& [level, dressed] : {std::pair{8, false}, {9, true}, {10, false}, {69, true}}) {
+        enter(level);
+        EXPECT_EQ(crowned(battle().rivalFighter()), dressed) << "level " << level + 1;
+        EXPECT_FALSE(crowned(battle().playerFighter()));
+        game.restart();
+    }
 }
 
 TEST_F(BattleTest, ABlastThatReachesTwoColourBombsRunsBothChains) {

@@ -8,6 +8,7 @@
 #include "FBHelper/JavaCalls.h"
 #include "Model/GameManager.h"
 #include "Model/StoreKeys.h"
+#include "Screen/CurrencyHeader.h"
 #include "Screen/MenuScreen.h"
 #include "Screen/Wheel.h"
 #include "engine/core/Log.h"
@@ -246,6 +247,21 @@ TEST_F(SpinScreenTest, LeavingInMidTurnPaysThePrizeAndLeavingMidVideoCostsNothin
     game.restart();
     EXPECT_EQ(turnsLeft(), 0);
     EXPECT_THAT(onePrize(before), testing::Optional(testing::AnyOfArray(values)));
+}
+
+TEST_F(SpinScreenTest, AGoldPrizePaidOnLeavingShowsInTheMenusHeader) {
+    open();
+    for (SpinGift& prize : const_cast<std::vector<SpinGift>&>(GameManager::Instance()->wheelPrizes()))
+        prize = {.type = PrizeType::Gold, .value = 200};
+    const int gold = GameManager::Instance()->getGold();
+    game.tap(kSpinButton);
+    game.run(2);
+    game.pressBack();
+    game.run(10);
+    ASSERT_TRUE(game.isOn<MenuScreen>());
+    ASSERT_EQ(GameManager::Instance()->getGold(), gold + 200);
+    EXPECT_THAT(game.texts(game.visible<CurrencyHeader>().at(0)),
+                testing::Contains(std::to_string(gold + 200)));
 }
 
 TEST_F(SpinScreenTest, AWheelWithAPrizeMissingDoesNotTurn) {

@@ -1,3 +1,6 @@
+#include <map>
+
+#include "Base/DesignSpace.h"
 #include "Dialog/DailyGiftDialog.h"
 #include "Model/GameManager.h"
 #include "Model/StoreKeys.h"
@@ -88,6 +91,73 @@ TEST_F(TutorialTest, TheScriptedBattleEndsOnAnySeedAtAnyPaceAndSpendsOnlyTheItem
         EXPECT_EQ(game.screen<PlayScreen>()->state(), BattleState::Won);
     }
     EXPECT_EQ(game.store().getInt(keys::kTutorialBattle), kRuns);
+}
+
+TEST_F(TutorialTest, EverySwipeIsTakenFromTheGemThatTheHandRestsOn) {
+    game.start();
+    game.tapLabel(Txt::Play);
+    game.tapLabel(Txt::Tutorial);
+    const auto swipe = [&] {
+        const auto* overlay = game.popup<BattleTutorial>();
+        return overlay ? overlay->shownSwipe() : nullptr;
+    };
+    int swipes = 0;
+    while (game.popup<BattleTutorial>()) {
+        journey::awaitTutorialHint(game);
+        const Moveplaytype* shown = swipe();
+        if (!shown) {
+            journey::followTutorialHint(game);
+            continue;
+        }
+        // Watches the fingertip for two rounds: where it stays still, and which way it glides.
+        const Node* hand = game.pictures(Pic::PointingHand).at(0);
+        std::map<int, int> stillFrames;
+        Vec2 glide;
+        Vec2 last = hand->parent()->toWorld(hand->position());
+        for (int frame = 0; frame < 220; ++frame) {
+            game.step();
+            const Vec2 tip = hand->parent()->toWorld(hand->position());
+            const Vec2 step = tip - last;
+            if (step.length() < 0.01F) ++stillFrames[board::cellUnder(tip)];
+            if (step.length() > 0.01F && step.length() < 10) glide = step.normalized();
+            last = tip;
+        }
+        const int rest =
+            std::ranges::max_element(stillFrames, {}, [](const auto& cell) { return cell.second; })->first;
+        const Vec2 from = board::centreOf(rest);
+        game.drag(from, from + glide * board::kCellSize);
+        EXPECT_TRUE(game.runUntil([&] { return swipe() != shown; }, 1))
+            << "swipe " << swipes << ": the hand rests on cell " << rest << ", the move is "
+            << shown->firstCell << " to " << shown->secondCell;
+        if (swipe() == shown) return;
+        ++swipes;
+    }
+    EXPECT_EQ(swipes, 10);
+}
+
+TEST_F(TutorialTest, TheRingsRoundEachItemStayOnTheScreen) {
+    game.start();
+    game.tapLabel(Txt::Play);
+    game.tapLabel(Txt::Tutorial);
+    int rings = 0;
+    while (game.popup<BattleTutorial>()) {
+        journey::awaitTutorialHint(game);
+        if (const MenuItem* button = game.popup<BattleTutorial>()->pointedButton()) {
+            game.run(0.5F);
+            const Vec2 centre = button->worldBounds().centre();
+            for (const Pic ring : {Pic::PointerRing1, Pic::PointerRing2}) {
+                const Node* node = game.pictures(ring).at(0);
+                const Vec2 middle = node->toWorld({node->width() / 2, node->height() / 2});
+                const float radius = (node->toWorld({node->width(), node->height() / 2}) - middle).length();
+                EXPECT_LT((middle - centre).length(), 1) << rings;
+                EXPECT_GE(std::min(middle.x, middle.y), radius) << rings;
+                EXPECT_LE(middle.x + radius, kDesignSize.width) << rings;
+            }
+            ++rings;
+        }
+        journey::followTutorialHint(game);
+    }
+    EXPECT_EQ(rings, 4);
 }
 
 TEST_F(TutorialTest, ATapSkipsTheWaitAfterATextButNotItsTyping) {

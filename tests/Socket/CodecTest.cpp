@@ -3,6 +3,7 @@
 #include "Socket/MyIO.h"
 #include "Socket/SocketFrame.h"
 #include "Wire.h"
+#include "engine/core/PerRun.h"
 
 using namespace wire;
 using testing::ElementsAre;
@@ -63,6 +64,14 @@ TEST(CodecTest, ACloneKeepsTheIdButUsesOneUp) {
     EXPECT_EQ(copy.lag, 9);
     EXPECT_EQ(MyIO::readByte(copy), 42);
     EXPECT_EQ(Message().getId(), first.getId() + 2);
+}
+
+TEST(CodecTest, EachRunNumbersItsMessagesFromOne) {
+    const Message first;
+    const Message second;
+    EXPECT_EQ(second.getId(), first.getId() + 1);
+    engine::endRun();
+    EXPECT_EQ(Message().getId(), 1);
 }
 
 TEST(FrameCutterTest, FramesMayBeSplitAnywhere) {

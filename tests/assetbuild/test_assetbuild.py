@@ -155,6 +155,21 @@ class ContentTest(unittest.TestCase):
         self.assertEqual(len(left), 0.2 * mixer.RATE)
         self.assertGreater(max(left[:100]), max(left[-100:]) / 2)
 
+    def test_each_level_stands_on_the_map_in_the_land_that_its_battle_is_fought_in(self):
+        # The battle's ground changes every twelve levels, and the last stays from level 49 on. The map's
+        # terraces, from the top: citadel, burning lands, snows, desert, marsh, woods, shore.
+        ground_of_terrace = [4, 4, 3, 2, 1, 1, 0]
+        with tempfile.TemporaryDirectory() as folder:
+            probe = Path(folder) / "probe.svg"
+            probe.write_text(
+                '{% import "world/world.svg" %}'
+                "{% for x, y in nodes %}{{ regions.index(region_at(x, y)) }} {% endfor %}"
+            )
+            terraces = svg.Studio(REPOSITORY / "assets").expand(probe, {"slice": 0}).split()
+        self.assertEqual(len(terraces), 70)
+        for level, terrace in enumerate(terraces):
+            self.assertEqual(ground_of_terrace[int(terrace)], min(level // 12, 4), f"level {level + 1}")
+
     def test_the_balance_table_keeps_what_the_tutorial_and_the_stars_rely_on(self):
         table = read_json(REPOSITORY / "assets/balance.json")
         first_level_up = balance.hero_file(table, 0)["list_level"][1]

@@ -68,6 +68,8 @@ void GameDriver::boot() {
     }
     toasts_.clear();
     objectsBeforeRun_ = RefCounted::liveCount();
+    // The last run gave the clock back as it ended.
+    holdClock();
     audio_ = std::make_shared<SilentAudio>();
     java_ = std::make_shared<desktop::SteppedJava>(setup.answers);
 

@@ -71,10 +71,13 @@ private:
         if (!services_) throw std::runtime_error(error);
     }
 
+    /// The clock stays where it was, though the run's end gives it back.
     void close() {
+        const std::int64_t heldMs = engine::clock::nowMs();
         engine::endRun();
         services_.reset();
         engine::dropWaitingWork();
+        engine::clock::hold(heldMs);
     }
 
     TempFolder assets_;

@@ -80,10 +80,35 @@ def look(rig, motions):
     return document
 
 
+def _champion(assets, studio, rig, art):
+    """A boss's figure as it defends its land's last level: its halo goes behind it and its crown on top."""
+    dress = assets / "fighters/champion.svg"
+    back = studio.expand(dress, {"layer": "back"})
+    front = studio.expand(dress, {"layer": "front", "crown": rig["crown"]})
+    drawing = studio.expand(art, {})
+    opening = drawing.index(">", drawing.index("<svg")) + 1
+    body, end, rest = drawing.rpartition("</svg>")
+    drawing = body[:opening] + back + body[opening:] + front + end + rest
+    svg.size(drawing, art)
+    return studio.finish(drawing, art)
+
+
+def _rig_and_drawing(assets, studio, source):
+    """A champion's rig names the fighter it dresses, whose rig it takes, all but the attacks."""
+    rig = read_json(source)
+    if "champion_of" not in rig:
+        art = source.with_name("figure.svg")
+        return rig, art, studio.picture(art, {})
+    with blaming(source):
+        base = source.parent.with_name(rig["champion_of"]) / "rig.json"
+        rig = {key: value for key, value in read_json(base).items() if key != "attacks"} | rig
+        art = base.with_name("figure.svg")
+        return rig, art, _champion(assets, studio, rig, art)
+
+
 def _puppet_jobs(assets, studio, source):
     """The skeleton, the atlas, its sheet and, for a fighter, the look."""
-    rig, art = read_json(source), source.with_name("figure.svg")
-    drawing = studio.picture(art, {})
+    rig, art, drawing = _rig_and_drawing(assets, studio, source)
     with blaming(source):
         folder, motions = PurePosixPath(rig["folder"]), _motions(assets, rig)
         stem, density, stature = rig["atlas"], rig["density"], _stature(rig)

@@ -15,8 +15,9 @@ public:
     enum class State { Idle = 0, Running = 1, StrikeStarted = 2, Attacking = 6, WalkingHome = 9 };
     using FireCallback = std::function<void(FireReport report, const Strike& strike)>;
 
-    /// Null for an index that no fighter has. The scale is baked into the skeleton.
-    static BaseHero* createHero(Side side, bool isBoss, int index, float scale);
+    /// Null for an index that no fighter has. The scale is baked into the skeleton. A boss that defends its
+    /// land's last level is dressed for it, crowned and haloed.
+    static BaseHero* createHero(Side side, bool isBoss, int index, float scale, bool lastStand = false);
 
     BaseHero(const UIHeroConfig& look, const Hero& record) : look_(look), record_(record) {}
 

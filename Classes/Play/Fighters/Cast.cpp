@@ -33,14 +33,15 @@ constexpr std::array<FileNames, kBossCount> kBossFiles = {{
 
 }  // namespace
 
-BaseHero* BaseHero::createHero(Side side, bool isBoss, int index, float scale) {
+BaseHero* BaseHero::createHero(Side side, bool isBoss, int index, float scale, bool lastStand) {
     if (index < 0 || index >= (isBoss ? kBossCount : kHeroCount)) return nullptr;
     GameManager& game = *GameManager::Instance();
     auto* fighter = isBoss ? engine::make<BaseHero>(game.bossLook(index), *game.getBoss(index))
                            : engine::make<BaseHero>(game.heroLook(index), *game.getHero(index));
 
     const FileNames& names = isBoss ? kBossFiles[index] : kHeroFiles[index];
-    const std::string folder = engine::format("conf/spine/%s%d/", isBoss ? "boss/b" : "hero/h", index + 1);
+    const std::string folder = engine::format("conf/spine/%s%d/%s", isBoss ? "boss/b" : "hero/h", index + 1,
+                                              isBoss && lastStand ? "last/" : "");
     fighter->load(folder + names.skeleton + ".json", folder + names.atlas + ".atlas.txt", scale);
     fighter->init(side, isBoss);
     return fighter;

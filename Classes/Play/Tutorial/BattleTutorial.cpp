@@ -1,7 +1,9 @@
 #include "Play/Tutorial/BattleTutorial.h"
 
 #include "Base/Ui.h"
-#include "Play/PlayScreen.h"
+#include "Play/BattleEffects.h"
+#include "Play/Board/BrelvinPice.h"
+#include "Play/Tutorial/TutoredBattle.h"
 #include "engine/actions/Actions.h"
 
 using namespace engine;
@@ -22,7 +24,7 @@ constexpr float kHandRestSeconds = 0.5F;
 
 }  // namespace
 
-void BattleTutorial::setPlayScreen(PlayScreen* battle) {
+void BattleTutorial::setPlayScreen(TutoredBattle* battle) {
     battle_ = battle;
 }
 
@@ -97,15 +99,16 @@ void BattleTutorial::anihand() {
     const std::array cells{move().firstCell, move().secondCell};
     for (std::size_t i = 0; i < cells.size(); ++i) {
         showPiece(copies_[i], cells[i]);
-        copies_[i]->setPosition(PlayScreen::idx2Point(cells[i]));
+        copies_[i]->setPosition(board::centreOf(cells[i]));
         copies_[i]->setVisible(true);
     }
     const Vec2 start = move().point;
     hand_->setPosition(start);
     hand_->setVisible(true);
-    hand_->runAction(
-        act::forever(act::sequence({act::moveTo(kHandSeconds, start + move().direction() * kHandTravel),
-                                    act::delay(kHandRestSeconds), act::moveTo(0, start)})));
+    // The hand rests on the gem to drag, never on the one it goes to, and glides the way to drag it.
+    hand_->runAction(act::forever(act::sequence(
+        {act::delay(kHandRestSeconds), act::moveTo(kHandSeconds, start + move().direction() * kHandTravel),
+         act::moveTo(0, start)})));
 }
 
 void BattleTutorial::showPiece(Sprite* copy, int cell) const {
@@ -113,7 +116,7 @@ void BattleTutorial::showPiece(Sprite* copy, int cell) const {
     const int kind = battle_->pieceAt(cell)->kind;
     if (kind == board::kNoKind) {
         MySprite::setTexture(copy, Pic::ColourBomb);
-        PlayScreen::ani5I(copy);
+        effects::addColourBombLook(copy);
     } else {
         copy->setFrame(BrelvinPice::frameOf(kind));
     }

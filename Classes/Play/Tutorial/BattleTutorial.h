@@ -3,7 +3,7 @@
 #include "Play/Tutorial/BattleScript.h"
 #include "Play/Tutorial/TutorialLayer.h"
 
-class PlayScreen;
+class TutoredBattle;
 
 namespace engine {
 class Sprite;
@@ -13,7 +13,7 @@ class Sprite;
 /// each move in the player's place, and waits for the board before it shows or makes one.
 class BattleTutorial : public TutorialLayer {
 public:
-    void setPlayScreen(PlayScreen* battle);
+    void setPlayScreen(TutoredBattle* battle);
 
     /// The swipe that the hand is showing, or null.
     const Moveplaytype* shownSwipe() const;
@@ -39,7 +39,7 @@ private:
     void onMoveDone();
     void makeMove();
 
-    engine::Weak<PlayScreen> battle_;
+    engine::Weak<TutoredBattle> battle_;
     std::size_t step_ = 0;
     ScriptedSwipe swipe_;
     engine::Sprite* buttonFace_ = nullptr;

@@ -5,11 +5,9 @@
 #include "Base/AppManager.h"
 #include "Base/Ui.h"
 #include "Model/GameManager.h"
-#include "Play/PlayScreen.h"
-#include "Screen/HeroScreen.h"
+#include "Play/Tutorial/TutorialManager.h"
 #include "Screen/HeroWidgets.h"
-#include "Screen/MenuScreen.h"
-#include "Screen/SelectMapScreen.h"
+#include "Screen/Landmarks.h"
 
 using namespace engine;
 
@@ -18,11 +16,19 @@ namespace {
 constexpr float kRingScale = 1.2F;
 constexpr float kLandmarkRingScale = 2.3F;
 
+using Destination = std::function<BaseScreen*()> TutorialManager::Destinations::*;
+
+/// Does nothing when the launch has handed in no way there.
+void switchTo(Destination destination) {
+    if (const auto& screen = TutorialManager::getInstance()->destinations().*destination)
+        AppManager::getInstance()->switchScreen(screen());
+}
+
 }  // namespace
 
 void WelcomeTutorial::setUp() {
-    addButton(MenuScreen::playLandmark(Pic::TutorialPlayButton), MenuScreen::kPlayPlace, [this] {
-        AppManager::getInstance()->switchScreen(SelectMapScreen::create());
+    addButton(landmarks::play(Pic::TutorialPlayButton), landmarks::kPlayPlace, [this] {
+        switchTo(&TutorialManager::Destinations::map);
         dismiss();
     })->setVisible(false);
     tell(0);
@@ -40,7 +46,7 @@ void WelcomeTutorial::tell(std::size_t page) {
 }
 
 void MapTutorial::setUp() {
-    addButton(SelectMapScreen::tutorialFace(), {113, 118}, [this] { startBattle(); });
+    addButton(landmarks::tutorial(), {113, 118}, [this] { startBattle(); });
     textBox()->setY(kBoxHigh);
     say(Txt::GuideTapTutorial, [this] { anibutton(button()->position(), kRingScale); });
 }
@@ -48,7 +54,7 @@ void MapTutorial::setUp() {
 void MapTutorial::startBattle() {
     AppManager* app = AppManager::getInstance();
     BaseScreen* map = app->currentScreen();
-    app->switchScreen(PlayScreen::create(PlayScreen::kTutorialLevel));
+    switchTo(&TutorialManager::Destinations::tutorialBattle);
     dismiss();
     // The battle then returns to the menu, where the next tutorial waits.
     app->finishScreen(map);
@@ -72,8 +78,8 @@ void ResultTutorial::leaveBattle() {
 }
 
 void HeroesTutorial::setUp() {
-    addButton(ui::picture(Pic::TutorialHeroesButton), MenuScreen::kHeroesPlace, [this] {
-        AppManager::getInstance()->switchScreen(HeroScreen::create());
+    addButton(ui::picture(Pic::TutorialHeroesButton), landmarks::kHeroesPlace, [this] {
+        switchTo(&TutorialManager::Destinations::heroes);
         dismiss();
     });
     textBox()->setY(kBoxMiddle);

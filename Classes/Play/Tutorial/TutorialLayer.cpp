@@ -1,5 +1,8 @@
 #include "Play/Tutorial/TutorialLayer.h"
 
+#include <algorithm>
+
+#include "Base/DesignSpace.h"
 #include "Base/Ui.h"
 #include "ParserData/Res.h"
 #include "Play/Tutorial/TutorialManager.h"
@@ -105,8 +108,13 @@ void TutorialLayer::anibutton(Vec2 point, float scale) {
         node->setVisible(true);
         node->setPosition(point);
     }
-    closeIn(innerRing_, scale, 180);
-    closeIn(outerRing_, scale + 0.2F, -180);
+    // Near a side of the screen both rings draw in together, so that neither is cut by it.
+    constexpr float kOuterGap = 0.2F;
+    const float room = std::min(point.x, kDesignSize.width - point.x);
+    const float outerRadius = outerRing_->width() / 2 * rings_->scale().x;
+    const float outer = std::min(scale + kOuterGap, room / outerRadius);
+    closeIn(innerRing_, outer * scale / (scale + kOuterGap), 180);
+    closeIn(outerRing_, outer, -180);
 }
 
 void TutorialLayer::stopPointing() {

@@ -41,7 +41,7 @@ bool TutorialManager::showTutorialClickSelectmap() {
     return openOnce<MapTutorial>(keys::kTutorialMap) != nullptr;
 }
 
-bool TutorialManager::showTutorialplayscreen(PlayScreen* battle) {
+bool TutorialManager::showTutorialplayscreen(TutoredBattle* battle) {
     GameManager::Instance()->preferences().countTutorialBattle();
     open<BattleTutorial>()->setPlayScreen(battle);
     return true;

@@ -3,7 +3,8 @@
 #include <functional>
 
 class BaseDialog;
-class PlayScreen;
+class BaseScreen;
+class TutoredBattle;
 
 /// Decides when a tutorial overlay opens. Each answers whether it opened one; all but the battle's open once
 /// per installation.
@@ -11,9 +12,18 @@ class TutorialManager {
 public:
     static TutorialManager* getInstance();
 
+    /// The screens that the overlays lead to. The launch, which stands above the screens, hands them in.
+    struct Destinations {
+        std::function<BaseScreen*()> map;
+        std::function<BaseScreen*()> heroes;
+        std::function<BaseScreen*()> tutorialBattle;
+    };
+    void setDestinations(Destinations destinations) { destinations_ = std::move(destinations); }
+    const Destinations& destinations() const { return destinations_; }
+
     bool showFirstTutorial();
     bool showTutorialClickSelectmap();
-    bool showTutorialplayscreen(PlayScreen* battle);
+    bool showTutorialplayscreen(TutoredBattle* battle);
     bool showTutReTutplay(BaseDialog* resultPopup);
     bool showTutHero();
     bool showTutupLvHero(std::function<void()> levelUp);
@@ -24,5 +34,6 @@ public:
     void overlayClosed() { openOverlays_ -= isShowing() ? 1 : 0; }
 
 private:
+    Destinations destinations_;
     int openOverlays_ = 0;
 };
