@@ -72,7 +72,8 @@ std::string start(ServicesSetup services, const std::string& settings, Size surf
     }
     EngineSetup setup{.services = std::move(services)};
     // The app plays the sound with its own player.
-    if (setup.services.java) setup.services.audio = makeJavaAudio(calls::sound::kMethods);
+    if (setup.services.java)
+        setup.services.audio = makeJavaAudio(calls::sound::kMethods, setup.services.java);
     if (!Rect(surface).empty()) {
         setup.viewSize = surface;
         setup.device = makeGlDevice();

@@ -13,7 +13,8 @@ float clamped(float volume) {
 
 class JavaAudio : public Audio {
 public:
-    explicit JavaAudio(const JavaSoundMethods& methods) : methods_(methods) {}
+    JavaAudio(const JavaSoundMethods& methods, std::shared_ptr<JavaBackend> java)
+        : methods_(methods), java_(std::move(java)) {}
 
     void preloadMusic(const std::string& path) override {
         java().call(methods_.preloadMusic, {files().fullPath(path)});
@@ -70,7 +71,10 @@ public:
     }
 
 private:
+    const Java& java() const { return java_; }
+
     JavaSoundMethods methods_;
+    Java java_;
     int lastId_ = 0;
     bool musicWanted_ = false;
     bool musicPaused_ = false;
@@ -79,8 +83,8 @@ private:
 
 }  // namespace
 
-std::shared_ptr<Audio> makeJavaAudio(const JavaSoundMethods& methods) {
-    return std::make_shared<JavaAudio>(methods);
+std::shared_ptr<Audio> makeJavaAudio(const JavaSoundMethods& methods, std::shared_ptr<JavaBackend> java) {
+    return std::make_shared<JavaAudio>(methods, std::move(java));
 }
 
 }  // namespace engine

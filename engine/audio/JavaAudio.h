@@ -24,8 +24,9 @@ struct JavaSoundMethods {
     JavaMethod resumeAll;         ///< (whether the music resumes too) the effects that pauseAll held
 };
 
-/// Sound played by the app's own player, reached through the Java bridge of the running engine. The game
-/// never waits for it: whether music plays is what the game last asked for.
-std::shared_ptr<Audio> makeJavaAudio(const JavaSoundMethods& methods);
+/// Sound played by the app's own player, reached through `java`. The game never waits for it: whether music
+/// plays is what the game last asked for. It holds its own bridge, so that the engine may silence it while
+/// it closes its other services.
+std::shared_ptr<Audio> makeJavaAudio(const JavaSoundMethods& methods, std::shared_ptr<JavaBackend> java);
 
 }  // namespace engine

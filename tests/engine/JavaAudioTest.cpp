@@ -48,7 +48,7 @@ protected:
 
     const TempFolder folder_;
     const std::shared_ptr<Player> player = std::make_shared<Player>();
-    const std::shared_ptr<Audio> sound = makeJavaAudio(kMethods);
+    const std::shared_ptr<Audio> sound = makeJavaAudio(kMethods, player);
     std::unique_ptr<Services> services_;
     std::string assets;
 };
@@ -72,6 +72,13 @@ TEST_F(JavaAudioTest, TheAppsPlayerHearsEveryRequestWithWholePathsAndVolumesInRa
                             "setEffectsVolume(0.50)", "stopAllEffects()", "stopMusic()"));
     EXPECT_EQ(second, 2);
     EXPECT_FALSE(sound->isMusicPlaying());
+
+    // The engine silences its sound while it closes the rest.
+    services_.reset();
+    player->take();
+    sound->stopMusic();
+    sound->stopAllEffects();
+    EXPECT_THAT(player->take(), ElementsAre("stopMusic()", "stopAllEffects()"));
 }
 
 // The game pauses and resumes its music itself (for a video, say) apart from the app's going to the
