@@ -10,6 +10,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
+#include "engine/skeleton/Skeleton.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 
@@ -109,6 +111,22 @@ bool Engine::drawIfWanted() {
 
 void Engine::forgetDrawnFrame() {
     if (renderer_) renderer_->forgetSent();
+}
+
+bool Engine::renewContext() {
+    if (!device_) return true;
+    const unsigned before = device_->context();
+    const bool built = device_->renewContext();
+    if (device_->context() != before) renderer_->forgetSent();
+    return built;
+}
+
+void Engine::trimMemory() {
+    Skeleton::forgetUnusedAssets();
+    textures().removeUnused();
+    glyphAtlas().clear();
+    audio().forgetUnused();
+    endFrame();
 }
 
 void Engine::endFrame() {

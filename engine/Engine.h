@@ -57,6 +57,14 @@ public:
     bool drawIfWanted();
     /// The next frame is drawn whatever it shows, for a surface that has lost its picture.
     void forgetDrawnFrame();
+    /// For a surface whose GL context may be new. When it is, everything the driver held has gone with the
+    /// old one: the device makes its own objects again, and every picture goes to the driver again as it is
+    /// next shown, decoded again from its file where its pixels were let go. Harmless in the same context.
+    /// False when the shaders do not build in the new one.
+    bool renewContext();
+    /// Lets go of every picture, sound, skeleton and glyph page that nothing shown holds; each is made again
+    /// when it is next asked for.
+    void trimMemory();
 
     /// Both null in a run that draws nothing.
     RenderDevice* device() const { return device_.get(); }

@@ -62,14 +62,22 @@ JNIEXPORT void JNICALL Java_com_games_activities_GameActivity_resize(JNIEnv*, jc
     phone::resize({width, height});
 }
 
+JNIEXPORT jboolean JNICALL Java_com_games_activities_GameActivity_surfaceCreated(JNIEnv*, jclass) {
+    return phone::surfaceCreated();
+}
+
+JNIEXPORT void JNICALL Java_com_games_activities_GameActivity_trimMemory(JNIEnv*, jclass) {
+    phone::trimMemory();
+}
+
 JNIEXPORT void JNICALL Java_com_games_activities_GameActivity_setInBackground(JNIEnv*, jclass,
                                                                               jboolean inBackground) {
     phone::setInBackground(inBackground != JNI_FALSE);
 }
 
-JNIEXPORT void JNICALL Java_com_games_activities_GameActivity_touch(JNIEnv*, jclass, jint action, jfloat x,
-                                                                    jfloat y) {
-    phone::touch(phone::TouchAction{action}, {x, y});
+JNIEXPORT void JNICALL Java_com_games_activities_GameActivity_touch(JNIEnv*, jclass, jint action,
+                                                                    jint pointer, jfloat x, jfloat y) {
+    phone::touch(phone::TouchAction{action}, pointer, {x, y});
 }
 
 JNIEXPORT void JNICALL Java_com_games_activities_GameActivity_pressBack(JNIEnv*, jclass) {

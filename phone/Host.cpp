@@ -63,6 +63,8 @@ SurfaceAttributes surfaceAttributes() {
 }
 
 std::string start(ServicesSetup services, const std::string& settings, Size surface) {
+    // The game has ended, and the activity that ran it with it; stopping it is left to no one.
+    if (running() && director().ended()) stop();
     if (running()) return "the game is already running";
     ServiceSettings hosts;
     if (!settings.empty()) {
@@ -118,21 +120,34 @@ void resize(Size surface) {
     if (running()) director().setViewport(Rect(surface));
 }
 
+bool surfaceCreated() {
+    if (!running()) return true;
+    const bool drawn = running()->renewContext();
+    if (!drawn) log("the graphics driver cannot build the game's shaders in the new context");
+    return drawn;
+}
+
+void trimMemory() {
+    if (running()) running()->trimMemory();
+}
+
 void setInBackground(bool inBackground) {
     if (running()) inBackground ? running()->enterBackground() : running()->enterForeground();
 }
 
-void touch(TouchAction action, Vec2 pixel) {
+void touch(TouchAction action, int pointer, Vec2 pixel) {
     if (!running()) return;
     const Vec2 point = director().toDesign({pixel.x, director().viewport().height - pixel.y});
     InputDispatcher& input = director().input();
     switch (action) {
         case TouchAction::Down:
-            return input.touchBegan(point);
+        case TouchAction::PointerDown:
+            return input.touchBegan(point, pointer);
         case TouchAction::Up:
-            return input.touchEnded(point);
+        case TouchAction::PointerUp:
+            return input.touchEnded(point, pointer);
         case TouchAction::Move:
-            return input.touchMoved(point);
+            return input.touchMoved(point, pointer);
         case TouchAction::Cancel:
             return input.touchCancelled();
     }

@@ -30,6 +30,8 @@ public:
 
     /// Holds everything while the game is in the background, apart from what the game itself has paused.
     virtual void setSuspended(bool suspended) = 0;
+    /// Lets go of the decoded sounds that nothing is playing; they are read again when next played.
+    virtual void forgetUnused() {}
 };
 
 /// The sound of the running engine.

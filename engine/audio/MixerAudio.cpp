@@ -82,6 +82,18 @@ public:
         }
     }
 
+    /// Frees the decoded effects that no channel is sounding, and the track waiting to be played.
+    void forgetUnused() {
+        next_.reset();
+        std::erase_if(effects_, [](const auto& entry) {
+            for (int channel = 0; channel < kChannels; ++channel) {
+                if (entry.second && Mix_Playing(channel) != 0 && Mix_GetChunk(channel) == entry.second.get())
+                    return false;
+            }
+            return true;
+        });
+    }
+
 private:
     struct Free {
         void operator()(Mix_Music* music) const { Mix_FreeMusic(music); }
@@ -172,6 +184,10 @@ public:
     void setSuspended(bool suspended) override {
         suspended_ = suspended;
         applyPauses();
+    }
+
+    void forgetUnused() override {
+        if (opened_) send([](Mixer& mixer) { mixer.forgetUnused(); });
     }
 
 private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <map>
+#include <vector>
 
 #include "engine/render/RenderDevice.h"
 
@@ -69,12 +71,14 @@ int rounded(float value) {
 
 class GlDevice final : public RenderDevice {
 public:
-    explicit GlDevice(GLuint program) : program_(program) {
-        glUseProgram(program_);
-        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        glDisable(GL_DITHER);
-        for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+    ~GlDevice() override {
+        glDeleteBuffers(1, &indexBuffer_);
+        glDeleteProgram(program_);
+    }
 
+    /// Makes the program and the index buffer in the current context.
+    bool build() {
+        program_ = buildProgram();
         std::vector<GLushort> indices;
         for (std::size_t quad = 0; quad < kMaxQuads; ++quad) {
             for (const GLushort corner : kQuadIndices)
@@ -82,13 +86,23 @@ public:
         }
         glGenBuffers(1, &indexBuffer_);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(GLushort)),
-                     indices.data(), GL_STATIC_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, kIndexBytes, indices.data(), GL_STATIC_DRAW);
+        textureBytes_.clear();
+        return program_ != 0;
     }
 
-    ~GlDevice() override {
-        glDeleteBuffers(1, &indexBuffer_);
-        glDeleteProgram(program_);
+    bool renewContext() override {
+        if (ownsContext()) return program_ != 0;
+        countContext();
+        program_ = 0;
+        indexBuffer_ = 0;
+        return build();
+    }
+
+    std::size_t textureBytes() const override {
+        std::size_t total = 0;
+        for (const auto& [texture, bytes] : textureBytes_) total += bytes;
+        return total;
     }
 
     unsigned createTexture(const Image& image) override {
@@ -100,7 +114,8 @@ public:
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                     image.pixels.data());
+                     image.pixels.empty() ? nullptr : image.pixels.data());
+        textureBytes_[texture] = static_cast<std::size_t>(image.width) * image.height * sizeof(Color);
         return texture;
     }
 
@@ -110,9 +125,13 @@ public:
                         &image.at(0, firstRow));
     }
 
-    void destroyTexture(unsigned texture) override { glDeleteTextures(1, &texture); }
+    void destroyTexture(unsigned texture) override {
+        glDeleteTextures(1, &texture);
+        textureBytes_.erase(texture);
+    }
 
     void beginFrame(Rect viewport, Size design) override {
+        applyFixedState();
         viewport_ = viewport;
         toPixels_ = Affine::of({viewport.x, viewport.y}, 0,
                                {viewport.width / design.width, viewport.height / design.height});
@@ -155,6 +174,36 @@ public:
     }
 
 private:
+    static constexpr auto kIndexBytes =
+        static_cast<GLsizeiptr>(kMaxQuads * kQuadIndices.size() * sizeof(GLushort));
+
+    /// Whether the program and the index buffer are still there, and so the context the same. In a new
+    /// one, a name the app has used for its own objects would not pass for them.
+    bool ownsContext() const {
+        if (program_ == 0 || glIsProgram(program_) == GL_FALSE || glIsBuffer(indexBuffer_) == GL_FALSE) {
+            return false;
+        }
+        if (glGetUniformLocation(program_, "toClip") < 0) return false;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        GLint size = 0;
+        glGetBufferParameteriv(GL_ELEMENT_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
+        return size == kIndexBytes;
+    }
+
+    /// Set at each frame, since the app may draw into the same context between frames.
+    void applyFixedState() const {
+        glUseProgram(program_);
+        glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        glDisable(GL_DITHER);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+        glActiveTexture(GL_TEXTURE0);
+        glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+        glBindBuffer(GL_ARRAY_BUFFER, 0);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        for (const GLuint attribute : {kPosition, kUv, kColor}) glEnableVertexAttribArray(attribute);
+    }
+
     void apply(const BatchState& state) const {
         glBindTexture(GL_TEXTURE_2D, state.texture);
         setEnabled(GL_BLEND, state.blended);
@@ -181,8 +230,9 @@ private:
         glStencilOp(GL_KEEP, GL_KEEP, paints ? GL_KEEP : change);
     }
 
-    GLuint program_;
+    GLuint program_ = 0;
     GLuint indexBuffer_ = 0;
+    std::map<GLuint, std::size_t> textureBytes_;
     Rect viewport_;
     Affine toPixels_;
     bool stencilCleared_ = false;
@@ -191,8 +241,9 @@ private:
 }  // namespace
 
 std::unique_ptr<RenderDevice> makeGlDevice() {
-    const GLuint program = buildProgram();
-    return program != 0 ? std::make_unique<GlDevice>(program) : nullptr;
+    auto device = std::make_unique<GlDevice>();
+    if (!device->build()) return nullptr;
+    return device;
 }
 
 }  // namespace engine

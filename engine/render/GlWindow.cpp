@@ -51,6 +51,13 @@ Size GlWindow::pixelSize() const {
     return {width, height};
 }
 
+bool GlWindow::renewContext() {
+    SDL_GL_MakeCurrent(window_, nullptr);
+    if (context_) SDL_GL_DeleteContext(context_);
+    context_ = SDL_GL_CreateContext(window_);
+    return context_ != nullptr && SDL_GL_MakeCurrent(window_, context_) == 0;
+}
+
 void GlWindow::present() {
     SDL_GL_SwapWindow(window_);
 }

@@ -36,6 +36,9 @@ public:
     SDL_Window* handle() const { return window_; }
     Size pixelSize() const;
     void present();
+    /// Deletes the context and makes a fresh one current in its place, with none of the old one's objects:
+    /// what a phone's surface does when the app has been away. False when none can be made.
+    bool renewContext();
 
 private:
     bool create(const std::string& title, Size size, const SurfaceAttributes& surface);

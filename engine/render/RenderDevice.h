@@ -49,6 +49,21 @@ public:
     virtual void finish() = 0;
     /// The viewport of the frame just drawn.
     virtual Image readPixels() = 0;
+    /// What the textures with the driver take, in bytes.
+    virtual std::size_t textureBytes() const = 0;
+
+    /// For a context that may be new. When what the device made has gone with the old one, it forgets all
+    /// of that without deleting any, counts a new context and makes its own objects again; in the context it
+    /// already draws into it does nothing. False when its shaders do not build.
+    virtual bool renewContext() = 0;
+    /// Counts the contexts drawn into: a texture sent in an earlier one is gone, and must be sent again.
+    unsigned context() const { return context_; }
+
+protected:
+    void countContext() { ++context_; }
+
+private:
+    unsigned context_ = 0;
 };
 
 /// A device for the OpenGL ES 2 context that is current on this thread; null when its shaders do not build.

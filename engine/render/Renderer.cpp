@@ -82,6 +82,8 @@ void Renderer::submit() {
         device_.draw(state, std::span(gathered_.vertices).subspan(batch.first, batch.count));
     }
     std::swap(sent_, gathered_);
+    // The frame before holds its textures no longer, so that what nothing shows can go.
+    gathered_.batches.clear();
     sentOnce_ = true;
 }
 

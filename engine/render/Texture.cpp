@@ -16,13 +16,13 @@ namespace engine {
 struct Texture::Decoding {
     std::atomic<bool> claimed = false;
     std::atomic<bool> finished = false;
-    std::string encoded;
+    std::shared_ptr<const std::string> encoded;
     std::optional<Image> image;
     std::promise<void> done;
 
     void run() {
         if (claimed.exchange(true)) return;
-        image = Image::decode(std::exchange(encoded, {}));
+        image = Image::decode(*encoded);
         finished = true;
         done.set_value();
     }
@@ -44,13 +44,20 @@ private:
 
 }  // namespace
 
-Texture::Texture(Image image, Use use) : image_(std::move(image)), use_(use) {}
+Texture::Texture(Image image, Use use) : image_(std::move(image)), opacityKnown_(true), use_(use) {}
 
 Texture::Texture(const Image& measured, std::string encoded)
-    : image_{measured.width, measured.height}, encoded_(std::move(encoded)), use_(Use::Fixed) {}
+    : image_{measured.width, measured.height},
+      source_(std::make_shared<const std::string>(std::move(encoded))),
+      pending_(true),
+      use_(Use::Fixed) {}
 
 Texture::~Texture() {
-    if (device_) device_->destroyTexture(handle_);
+    if (current()) device_->destroyTexture(handle_);
+}
+
+bool Texture::current() const {
+    return device_ != nullptr && device_->context() == context_;
 }
 
 void Texture::patch(int x, int y, const Image& piece) {
@@ -63,30 +70,31 @@ void Texture::patch(int x, int y, const Image& piece) {
 }
 
 void Texture::decodeSoon() {
-    if (encoded_.empty()) return;
+    if (!pending_ || decoding_ || uploaded()) return;
     decoding_ = std::make_shared<Decoding>();
-    decoding_->encoded = std::exchange(encoded_, {});
+    decoding_->encoded = source_;
     perRun<Decoders>().post([decoding = decoding_] { decoding->run(); });
 }
 
 bool Texture::decoded() const {
-    return encoded_.empty() && (!decoding_ || decoding_->finished);
+    return !pending_ || (decoding_ && decoding_->finished);
 }
 
 void Texture::prepare() {
+    if (!pending_) return;
     std::optional<Image> decoded;
     if (const std::shared_ptr<Decoding> decoding = std::exchange(decoding_, nullptr)) {
         if (decoding->claimed.exchange(true)) {
             decoding->done.get_future().wait();
             decoded = std::move(decoding->image);
         } else {
-            decoded = Image::decode(decoding->encoded);
+            decoded = Image::decode(*decoding->encoded);
         }
-    } else if (!encoded_.empty()) {
-        decoded = Image::decode(std::exchange(encoded_, {}));
     } else {
-        return;
+        decoded = Image::decode(*source_);
     }
+    pending_ = false;
+    opacityKnown_ = true;
     if (decoded && decoded->width == image_.width && decoded->height == image_.height) {
         image_ = std::move(*decoded);
     } else {
@@ -99,7 +107,12 @@ bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {
     // budgets it is given.
     constexpr int kBandRows = 64;
     if (uploaded()) return true;
-    if (!decoded()) return false;
+    if (!decoded()) {
+        // Pixels let go since the picture was last sent: a new context wants them again.
+        decodeSoon();
+        return false;
+    }
+    if (!current()) forgetDriver();
     prepare();
     if (image_.pixels.empty()) {
         handle(device);
@@ -107,6 +120,7 @@ bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {
     }
     if (!device_) {
         device_ = &device;
+        context_ = device.context();
         handle_ = device.createTexture(Image{image_.width, image_.height});
     }
     do {
@@ -115,17 +129,19 @@ bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {
         sentRows_ += rows;
     } while (sentRows_ < image_.height && !budget.spent());
     if (sentRows_ < image_.height) return false;
-    if (use_ == Use::Fixed) dropPixels();
+    if (use_ == Use::Fixed) letGoOfPixels();
     return true;
 }
 
 unsigned Texture::handle(RenderDevice& device) {
-    prepare();
+    if (!current()) forgetDriver();
     if (!device_) {
+        prepare();
         device_ = &device;
+        context_ = device.context();
         handle_ = device.createTexture(image_);
         sentRows_ = image_.height;
-        if (use_ == Use::Fixed) dropPixels();
+        if (use_ == Use::Fixed) letGoOfPixels();
     } else if (sentRows_ < image_.height) {
         upload(device, TimeBudget::unlimited());
     } else if (staleTo_ > 0) {
@@ -136,9 +152,27 @@ unsigned Texture::handle(RenderDevice& device) {
 }
 
 void Texture::dropPixels() {
-    encoded_ = std::string();
+    source_ = nullptr;
+    pending_ = false;
     decoding_ = nullptr;
     image_.pixels = std::vector<Color>();
+}
+
+void Texture::letGoOfPixels() {
+    if (!source_ || pending_) return;
+    pending_ = true;
+    image_.pixels = std::vector<Color>();
+}
+
+void Texture::forgetDriver() {
+    device_ = nullptr;
+    handle_ = 0;
+    sentRows_ = 0;
+    staleTo_ = 0;
+}
+
+void Texture::keepSource(std::string encoded) {
+    source_ = std::make_shared<const std::string>(std::move(encoded));
 }
 
 SpriteFrame SpriteFrame::whole(Texture* texture) {

@@ -26,8 +26,10 @@ public:
     /// Whether every pixel covers what lies below. Until the picture is decoded that is not known, and it
     /// counts as see-through, which draws the same.
     bool opaque() {
-        if (!decoded()) return false;
-        prepare();
+        if (!opacityKnown_) {
+            if (!decoded()) return false;
+            prepare();
+        }
         return image_.opaque;
     }
     /// Decodes the picture now rather than at its first showing. One that cannot be decoded shows nothing.
@@ -38,9 +40,10 @@ public:
     /// Whether the picture is decoded, so that `handle` would not wait for that.
     bool decoded() const;
     /// Whether the driver has the whole picture, so that `handle` costs nothing but a patch.
-    bool uploaded() const { return device_ != nullptr && sentRows_ == image_.height; }
+    bool uploaded() const { return current() && sentRows_ == image_.height; }
     /// Sends the decoded picture to the driver a band of rows at a time until `budget` is spent (one band at
-    /// least), so that a large one is spread over several frames. Says whether all of it is there.
+    /// least), so that a large one is spread over several frames. Says whether all of it is there. A picture
+    /// not yet decoded begins to be, and sends nothing.
     bool upload(RenderDevice& device, const TimeBudget& budget);
 
     /// Copies `piece` in, its upper-left corner at (x, y). Only for a patchable texture.
@@ -52,15 +55,31 @@ public:
     unsigned handle(RenderDevice& device);
     /// Frees the pixels of a texture that will never be drawn.
     void dropPixels();
+    /// Goes back to the file's bytes: the decoded pixels are let go and decoded again when the picture is
+    /// next sent to the driver. Pixels made in memory have nothing to go back to, and stay.
+    void letGoOfPixels();
+    /// Forgets the driver's object without deleting it, for a context that has gone and taken it along. The
+    /// next showing sends the whole picture again.
+    void forgetDriver();
+
+    /// Keeps the bytes of the file that `image` was decoded from, so that its pixels can be let go.
+    void keepSource(std::string encoded);
 
 private:
     struct Decoding;
 
+    /// Whether the driver object belongs to the device's present context.
+    bool current() const;
+
     Image image_;
-    std::string encoded_;  // until it is decoded, or handed to `decoding_`
+    /// The file's bytes, kept to decode the picture again; null for pixels made in memory.
+    std::shared_ptr<const std::string> source_;
+    bool pending_ = false;  // the pixels are to be decoded from `source_`
+    bool opacityKnown_ = false;
     std::shared_ptr<Decoding> decoding_;
     Use use_;
     RenderDevice* device_ = nullptr;
+    unsigned context_ = 0;  // the device's context that `handle_` belongs to
     unsigned handle_ = 0;
     int sentRows_ = 0;   // the rows of the first upload that the driver has
     int staleFrom_ = 0;  // the rows patched since the last upload

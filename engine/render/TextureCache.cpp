@@ -42,8 +42,8 @@ void TextureCache::removeUnused() {
 }
 
 Ref<Texture> TextureCache::nextUpload() {
-    const auto ready =
-        std::ranges::find_if(uploads_, [](const Texture* texture) { return texture->decoded(); });
+    const auto ready = std::ranges::find_if(
+        uploads_, [](const Texture* texture) { return texture->uploaded() || texture->decoded(); });
     if (ready == uploads_.end()) return nullptr;
     Ref<Texture> texture = *ready;
     uploads_.erase(ready);
@@ -56,15 +56,21 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
     load.receivers.push_back(std::move(done));
     if (load.decoding.valid()) return;
     load.decoding = std::async(std::launch::async, [this, path] {
-        runOnGameThread([this, path, image = Image::decode(files().read(path))]() mutable {
-            finishLoad(path, std::move(image));
+        std::string bytes = files().read(path);
+        std::optional<Image> image = Image::decode(bytes);
+        runOnGameThread([this, path, image = std::move(image), bytes = std::move(bytes)]() mutable {
+            finishLoad(path, std::move(image), std::move(bytes));
         });
     });
 }
 
-void TextureCache::finishLoad(const std::string& path, std::optional<Image> image) {
+void TextureCache::finishLoad(const std::string& path, std::optional<Image> image, std::string bytes) {
     const auto load = loads_.extract(path);
-    Texture* texture = image ? add(path, std::move(*image)) : find(path);
+    Texture* texture = find(path);
+    if (image && !texture) {
+        texture = add(path, std::move(*image));
+        if (keepsPixels_) texture->keepSource(std::move(bytes));
+    }
     for (const auto& receiver : load.mapped().receivers) receiver(texture);
 }
 

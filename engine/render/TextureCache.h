@@ -46,7 +46,7 @@ private:
         std::future<void> decoding;
     };
 
-    void finishLoad(const std::string& path, std::optional<Image> image);
+    void finishLoad(const std::string& path, std::optional<Image> image, std::string bytes);
 
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
     std::map<std::string, Load> loads_;

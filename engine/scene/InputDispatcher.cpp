@@ -12,8 +12,10 @@ void InputDispatcher::collect(Node* node, std::optional<Vec2> touched, std::vect
     for (; child != children.rend(); ++child) collect(*child, touched, receivers);
 }
 
-void InputDispatcher::touchBegan(Vec2 location) {
+void InputDispatcher::touchBegan(Vec2 location, int finger) {
+    if (finger_ && *finger_ != finger) return;
     touchCancelled();
+    finger_ = finger;
     touch_ = {location, location, location};
     std::vector<Receiver> receivers;
     collect(scene_, location, receivers);
@@ -25,17 +27,21 @@ void InputDispatcher::touchBegan(Vec2 location) {
     }
 }
 
-void InputDispatcher::touchMoved(Vec2 location) {
+void InputDispatcher::touchMoved(Vec2 location, int finger) {
+    if (finger_ != finger) return;
     moveTo(location);
     sendTouch(std::vector(followers_), &InputHandlers::touchMoved);
 }
 
-void InputDispatcher::touchEnded(Vec2 location) {
+void InputDispatcher::touchEnded(Vec2 location, int finger) {
+    if (finger_ != finger) return;
+    finger_.reset();
     moveTo(location);
     sendTouch(std::exchange(followers_, {}), &InputHandlers::touchEnded);
 }
 
 void InputDispatcher::touchCancelled() {
+    finger_.reset();
     sendTouch(std::exchange(followers_, {}), &InputHandlers::touchCancelled);
 }
 

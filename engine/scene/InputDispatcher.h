@@ -10,14 +10,17 @@ namespace engine {
 
 /// Hands touches and keys to the listeners of a scene, front to back. Who may hear an event is settled
 /// before the first of them is called, so a listener added during an event does not receive it.
-/// One finger at a time: a second touch cancels the first.
+/// One finger at a time: the first finger down drives the touch until it is lifted, and the others are not
+/// heard, neither as they go down, nor move, nor lift. The same finger going down again cancels its touch.
 class InputDispatcher {
 public:
     void setScene(Node* scene) { scene_ = scene; }
 
-    void touchBegan(Vec2 location);
-    void touchMoved(Vec2 location);
-    void touchEnded(Vec2 location);
+    /// `finger` tells the fingers apart, as the system numbers them while they are down.
+    void touchBegan(Vec2 location, int finger = 0);
+    void touchMoved(Vec2 location, int finger = 0);
+    void touchEnded(Vec2 location, int finger = 0);
+    /// Ends every finger's touch.
     void touchCancelled();
     /// Has `listener` of `node` follow the rest of the touch in progress, though it was not offered its
     /// start.
@@ -43,6 +46,8 @@ private:
 
     Ref<Node> scene_;
     Touch touch_;
+    /// The finger that drives the touch in progress.
+    std::optional<int> finger_;
     std::vector<Receiver> followers_;
 };
 

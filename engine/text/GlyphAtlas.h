@@ -26,6 +26,8 @@ public:
     const Entry& find(Font& font, unsigned glyph, const GlyphStyle& style);
     /// Starts afresh when the window's scale has changed, since no size in the atlas is then of any use.
     void setPixelScale(Vec2 scale);
+    /// Lets go of every page. The glyphs that are shown come back as they are drawn.
+    void clear();
 
     std::size_t pageCount() const { return pages_.size(); }
     /// How many glyphs have been rasterised in this run.
@@ -41,7 +43,6 @@ private:
 
     Entry store(const GlyphBitmap& bitmap);
     Shelf& shelfFor(int width, int height);
-    void clear();
 
     std::map<std::tuple<const Font*, unsigned, GlyphStyle>, Entry> entries_;
     std::vector<Ref<Texture>> pages_;

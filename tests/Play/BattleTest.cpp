@@ -85,6 +85,25 @@ TEST_F(BattleTest, AWrongSwapGoesBackAndCostsNoTurn) {
     EXPECT_EQ(player().hp, player().baseHp);
 }
 
+// Two thumbs on the board: the one that went down first swaps, and the other does nothing, however it moves.
+TEST_F(BattleTest, OnlyTheFirstFingerDownSwapsAndTheOtherNeitherSwapsNorEndsItsDrag) {
+    enter();
+    bot.arrange(kPlainMove);
+    const BrelvinPice* piece = battle().pieceAt(24);
+    game.press(centreOf(kDrop.from), 0);
+    game.press(centreOf(24), 1);
+    game.moveTo(centreOf(25), 1);
+    game.release(centreOf(25), 1);
+    game.press(centreOf(31), 1);
+    game.release(centreOf(31), 1);
+    EXPECT_EQ(game.timesPlayed(Sfx::Swap), 0);
+    game.moveTo(centreOf(kDrop.to), 0);
+    game.release(centreOf(kDrop.to), 0);
+    game.waitFor([&] { return !cellsIn(PieceState::Eaten).empty(); }, 1);
+    EXPECT_EQ(cellsIn(PieceState::Eaten), (Cells{0, 1, 2}));
+    EXPECT_EQ(battle().pieceAt(24), piece);
+}
+
 TEST_F(BattleTest, LongRunsLeaveTheirSpecial) {
     const std::pair<std::string_view, Special> cases[] = {
         {kMoveOfFour, Special::Bomb},

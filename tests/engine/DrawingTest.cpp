@@ -9,6 +9,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/ProgressTimer.h"
 #include "engine/scene/Sprite.h"
+#include "engine/text/Label.h"
 
 namespace engine {
 namespace {
@@ -305,6 +306,29 @@ TEST_F(DrawingTest, ALoadedPictureIsDecodedOnAnotherThreadWithoutBeingDrawn) {
     shoot();
     EXPECT_EQ(pixel(40, 60), kRed);
     EXPECT_EQ(pixel(60, 40), kYellow);
+}
+
+// Low memory: what nothing shows goes, a picture or a page of glyphs, and what is shown stays as it was.
+TEST_F(DrawingTest, TrimmingLetsGoOfWhatNothingShowsAndLeavesThePictureAsItWas) {
+    ASSERT_TRUE(quarters(40).savePng(files().fullPath("shown.png")));
+    ASSERT_TRUE(quarters(64).savePng(files().fullPath("gone.png")));
+    scene()->add(make<Sprite>(textures().load("shown.png")), {30, 50});
+    scene()->add(make<Label>("Tide", CORVATIDE_TEST_FONT, 20), {70, 85});
+    Node* gone = scene()->add(make<Sprite>(textures().load("gone.png")), {70, 50});
+    Node* goneText = scene()->add(make<Label>("Ebb & flow", CORVATIDE_TEST_FONT, 30), {50, 10});
+    shoot();
+    gone->removeFromParent();
+    goneText->removeFromParent();
+    step();
+    const Image before = shoot();
+    const std::size_t held = engine().device()->textureBytes();
+    engine().trimMemory();
+    const Image after = shoot();
+    step();
+    EXPECT_LE(engine().device()->textureBytes(), held - 64 * 64 * sizeof(Color));
+    EXPECT_EQ(textures().find("gone.png"), nullptr);
+    EXPECT_NE(textures().find("shown.png"), nullptr);
+    EXPECT_TRUE(after.pixels == before.pixels);
 }
 
 }  // namespace

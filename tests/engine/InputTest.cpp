@@ -56,6 +56,38 @@ TEST_F(InputTest, ANodeThatLeavesInMidTouchHearsNoMoreOfIt) {
     EXPECT_EQ(heard, "a");
 }
 
+// Each step is a finger going down (d), moving (m) or lifting (u), or a cancel of all (c), with the finger's
+// id after it. The listener notes a begin as 'a', an end as 'A' and a move and a cancel as below.
+TEST_F(InputTest, TheFirstFingerDownDrivesUntilItLiftsAndTheOthersAreNotHeard) {
+    const struct {
+        const char* steps;
+        const char* heard;
+    } cases[] = {
+        {"d0 d1 m1 u1 m0 u0", "a.A"},
+        {"d0 d1 u0 m1 u1 d1 u1", "aAaA"},
+        {"d0 d0 u0", "axaA"},
+        {"d3 d0 c m3 u3 d0 u0", "axaA"},
+    };
+    Node* node = listening(scene(), 'a');
+    node->listen({.touchBegan = [](const Touch&) { return true; },
+                  .touchMoved = [this](const Touch&) { heard += '.'; },
+                  .touchCancelled = [this](const Touch&) { heard += 'x'; }});
+    for (const auto& [steps, expected] : cases) {
+        heard.clear();
+        for (std::string_view rest = steps; !rest.empty();) {
+            const char kind = rest[0];
+            const int finger = kind == 'c' ? 0 : rest[1] - '0';
+            rest.remove_prefix(std::min(rest.size(), kind == 'c' ? std::size_t{2} : std::size_t{3}));
+            InputDispatcher& input = director().input();
+            if (kind == 'd') input.touchBegan({1, 1}, finger);
+            if (kind == 'm') input.touchMoved({2, 2}, finger);
+            if (kind == 'u') input.touchEnded({2, 2}, finger);
+            if (kind == 'c') input.touchCancelled();
+        }
+        EXPECT_EQ(heard, expected) << steps;
+    }
+}
+
 TEST_F(InputTest, ExitCallbacksMayRemoveTheirOwnNodeItsSiblingsAndItsParent) {
     Node* parent = scene()->add(make<Node>(), {0, 0});
     Node* first = parent->add(make<Node>(), {0, 0});

@@ -94,6 +94,22 @@ TEST_F(ScrollViewTest, SwitchedOffInMidDragItSettles) {
     EXPECT_FALSE(view->moving());
 }
 
+TEST_F(ScrollViewTest, OnlyTheFirstFingerDownScrollsItAndACancelEndsItsDrag) {
+    InputDispatcher& input = director().input();
+    input.touchBegan({70, 50}, 0);
+    input.touchBegan({30, 50}, 1);
+    input.touchMoved({75, 50}, 1);
+    input.touchEnded({75, 50}, 1);
+    input.touchMoved({50, 50}, 0);
+    step(10);
+    EXPECT_EQ(offset(), -20);
+    input.touchCancelled();
+    input.touchMoved({20, 50}, 0);
+    input.touchEnded({20, 50}, 0);
+    step(10);
+    EXPECT_EQ(offset(), -20);
+}
+
 class TableViewTest : public WidgetStage {
 protected:
     void SetUp() override { table->setDelegate(&owner); }

@@ -154,6 +154,7 @@ TEST_F(JvmTest, TheLibraryRunsTheGameAndTakesEveryCallback) {
 
     EXPECT_THAT(calls, StartsWith("main: run[[8, 8, 8, 8, 24, 8]]\ngame: play[bad settings"));
     EXPECT_THAT(calls, HasSubstr("game: getDeviceId[]"));
+    EXPECT_THAT(calls, HasSubstr("game: play[surface, true]\n"));
     EXPECT_THAT(calls, HasSubstr("game: init[, unit, , "));
     // The sound goes to the app's player: the stored volumes at the start, everything held in the
     // background, the music resumed when a video closes, and silence at the stop.

@@ -109,9 +109,10 @@ public:
 
     // Input (GameDriverInput.cpp), in the design space. Each is followed by a frame.
 
-    void press(engine::Vec2 point);
-    void moveTo(engine::Vec2 point);
-    void release(engine::Vec2 point);
+    /// `finger` tells apart the fingers that are down at once.
+    void press(engine::Vec2 point, int finger = 0);
+    void moveTo(engine::Vec2 point, int finger = 0);
+    void release(engine::Vec2 point, int finger = 0);
     void tap(engine::Vec2 point);
     void drag(engine::Vec2 from, engine::Vec2 to, int frames = 6);
     void pressKey(engine::Key key);

@@ -18,18 +18,18 @@ const MenuItem* buttonAround(const Node* node) {
 
 }  // namespace
 
-void GameDriver::press(Vec2 point) {
-    director().input().touchBegan(point);
+void GameDriver::press(Vec2 point, int finger) {
+    director().input().touchBegan(point, finger);
     step();
 }
 
-void GameDriver::moveTo(Vec2 point) {
-    director().input().touchMoved(point);
+void GameDriver::moveTo(Vec2 point, int finger) {
+    director().input().touchMoved(point, finger);
     step();
 }
 
-void GameDriver::release(Vec2 point) {
-    director().input().touchEnded(point);
+void GameDriver::release(Vec2 point, int finger) {
+    director().input().touchEnded(point, finger);
     step();
 }
 

@@ -21,27 +21,42 @@ final class Journey {
         GameActivity.surfaceAttributes();
     }
 
+    /** The activity's callbacks in the order a phone makes them, as docs/embedding.md maps them. */
     private static void play(String assets, String data) {
+        // onSurfaceCreated, the first time: the game starts on the GL thread.
         Calls.note(GameActivity.start(assets, data, "en", "{\"httpPort\": 0}", 0, 0));
         String settings = "{\"adTexts\": [\"\", \"unit\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\", \"\"]}";
         GameActivity.start(assets, data, "en", settings, 0, 0);
+        // onDrawFrame.
         for (int frame = 0; frame < 150; frame++) GameActivity.frame(1f / 60);
 
-        GameActivity.touch(0, 1, 1);
-        GameActivity.touch(3, 1, 1);
+        // Touch events, each finger with its id: a second finger goes down, moves and lifts, then a cancel.
+        GameActivity.touch(0, 0, 1, 1);
+        GameActivity.touch(5, 1, 2, 2);
+        GameActivity.touch(2, 1, 3, 3);
+        GameActivity.touch(6, 1, 3, 3);
+        GameActivity.touch(3, 0, 1, 1);
+        // onSurfaceChanged, and the keyboard.
         GameActivity.resize(720, 1200);
         GameActivity.setKeyboardArea(0, 700, 720, 500, 0.25f);
         GameActivity.type("x");
         GameActivity.backspace();
+        // onBackPressed.
         GameActivity.pressBack();
+        // onPause; the surface goes with it, and onResume brings a new one.
         GameActivity.setInBackground(true);
+        Calls.note("surface", GameActivity.surfaceCreated());
+        GameActivity.resize(720, 1200);
         GameActivity.setInBackground(false);
+        // onTrimMemory.
+        GameActivity.trimMemory();
 
         onThread("services", Journey::sendEveryCallback);
         Calls.note("sent");
         Calls.note(GameActivity.frame(1f / 60), GameActivity.wantsKeyboard());
         Calls.note(GameActivity.advance(1f / 60), GameActivity.frameWanted());
         GameActivity.draw();
+        // onDestroy.
         GameActivity.stop();
     }
 

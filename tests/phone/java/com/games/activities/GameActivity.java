@@ -12,8 +12,10 @@ public final class GameActivity {
     public static native boolean frameWanted();
     public static native void draw();
     public static native void resize(int width, int height);
+    public static native boolean surfaceCreated();
+    public static native void trimMemory();
     public static native void setInBackground(boolean inBackground);
-    public static native void touch(int action, float x, float y);
+    public static native void touch(int action, int pointer, float x, float y);
     public static native void pressBack();
     public static native boolean wantsKeyboard();
     public static native void type(String text);
