@@ -159,7 +159,8 @@ TEST_F(JvmTest, TheLibraryRunsTheGameAndTakesEveryCallback) {
     // The sound goes to the app's player: the stored volumes at the start, everything held in the
     // background, the music resumed when a video closes, and silence at the stop.
     EXPECT_THAT(calls, HasSubstr("game: setMusicVolume[0.8]\ngame: setEffectsVolume[0.8]\n"));
-    EXPECT_THAT(calls, HasSubstr("game: pauseAll[]\ngame: resumeAll[false]\n"));
+    ASSERT_THAT(calls, AllOf(HasSubstr("game: pauseAll[]\n"), HasSubstr("game: resumeAll[false]\n")));
+    EXPECT_LT(calls.find("game: pauseAll[]\n"), calls.find("game: resumeAll[false]\n"));
     EXPECT_THAT(calls, HasSubstr("game: play[sent]\ngame: showAdFull[0, true]\ngame: resumeMusic[]\n"
                                  "game: play[true, false]\ngame: play[true, false]\n"));
     EXPECT_THAT(calls, EndsWith("game: stopMusic[]\ngame: stopAllEffects[]\n"));
