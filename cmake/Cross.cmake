@@ -2,7 +2,13 @@
 # it), CMAKE_SYSTEM_PROCESSOR and CORVATIDE_QEMU first. tools/install-packages unpacks the architecture's
 # libraries into build/sysroot/<architecture>; the cross compiler brings its own C library.
 set(CMAKE_SYSTEM_NAME Linux)
-set(CMAKE_CXX_COMPILER ${CORVATIDE_TRIPLE}-g++)
+if(CORVATIDE_PHONE)
+    # The phone library is built by clang for the processor, with the cross compiler's C library.
+    set(CMAKE_CXX_COMPILER clang++-19)
+    set(CMAKE_CXX_COMPILER_TARGET ${CORVATIDE_TRIPLE})
+else()
+    set(CMAKE_CXX_COMPILER ${CORVATIDE_TRIPLE}-g++)
+endif()
 set(CMAKE_LIBRARY_ARCHITECTURE ${CORVATIDE_TRIPLE})
 
 get_filename_component(CORVATIDE_SYSROOT ${CMAKE_CURRENT_LIST_DIR}/../build/sysroot/${CORVATIDE_ARCHITECTURE}
@@ -23,6 +29,10 @@ set(ENV{PKG_CONFIG_LIBDIR}
 
 # The folder's headers come after the compiler's own, and its libraries' own needs are found in it.
 set(libraries ${CORVATIDE_SYSROOT}/usr/lib/${CORVATIDE_TRIPLE} ${CORVATIDE_SYSROOT}/lib/${CORVATIDE_TRIPLE})
+if(CORVATIDE_PHONE)
+    # Where the processor's libc++ and libc++abi are, ahead of clang's own for this machine.
+    list(PREPEND libraries ${CORVATIDE_SYSROOT}/usr/lib/llvm-19/lib)
+endif()
 string(APPEND CMAKE_CXX_FLAGS_INIT
     " -idirafter ${CORVATIDE_SYSROOT}/usr/include/${CORVATIDE_TRIPLE} -idirafter ${CORVATIDE_SYSROOT}/usr/include")
 foreach(folder ${libraries})

@@ -15,7 +15,10 @@ find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})
 endif()
-find_program(MOLD mold)
+# The phone library is linked as an app's build links it, with the compiler's own linker.
+if(NOT CORVATIDE_PHONE)
+    find_program(MOLD mold)
+endif()
 if(MOLD)
     add_link_options(-fuse-ld=mold)
     # A cross compiler looks for ld.mold only among its own programs.
@@ -23,6 +26,17 @@ if(MOLD)
         file(MAKE_DIRECTORY ${PROJECT_BINARY_DIR}/linker)
         file(CREATE_LINK ${MOLD} ${PROJECT_BINARY_DIR}/linker/ld.mold SYMBOLIC)
         add_link_options(-B${PROJECT_BINARY_DIR}/linker)
+    endif()
+endif()
+
+# libc++ goes into the phone library, as into an app that bundles one native library, and so do the compiler's
+# runtime and unwinder: the library needs nothing of GCC's. The ARM build takes GCC's runtime from the cross
+# compiler, linked in as well, for want of clang's own for that processor.
+if(CORVATIDE_PHONE)
+    add_compile_options(-stdlib=libc++)
+    add_link_options(-stdlib=libc++ -static-libstdc++ -static-libgcc -l:libc++abi.a -fuse-ld=lld)
+    if(NOT CMAKE_CROSSCOMPILING)
+        add_link_options(-rtlib=compiler-rt -unwindlib=libunwind)
     endif()
 endif()
 

@@ -98,7 +98,7 @@ int play(const Options& options, const Settings& settings, std::string& error) {
     if (!engine) return kCannotRun;
 
     logFile.open(files().writablePath() + "log.txt");
-    serviceSettings() = settings.services;
+    useServiceSettings(settings.services);
     if (!engine->launch()) {
         error = "the game did not launch";
         return kCannotRun;

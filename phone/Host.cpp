@@ -5,10 +5,10 @@
 #include <cstdio>
 
 #include "App/AppDelegate.h"
+#include "FBHelper/JavaCalls.h"
 #include "FBHelper/ServiceSettings.h"
 #include "ParserData/Json.h"
 #include "engine/Application.h"
-#include "engine/audio/MixerAudio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Keyboard.h"
@@ -73,8 +73,10 @@ std::string start(ServicesSetup services, const std::string& settings, Size surf
         if (!fault.empty()) return "bad settings: " + fault;
     }
     EngineSetup setup{.services = std::move(services)};
+    // The app plays the sound with its own player.
+    if (setup.services.java)
+        setup.services.audio = makeJavaAudio(calls::sound::kMethods, setup.services.java);
     if (!Rect(surface).empty()) {
-        setup.services.audio = makeMixerAudio();
         setup.viewSize = surface;
         setup.device = makeGlDevice();
         if (!setup.device) return "the graphics driver cannot build the game's shaders";
@@ -84,7 +86,7 @@ std::string start(ServicesSetup services, const std::string& settings, Size surf
     if (!running()) return error;
     // A surface drawn when asked keeps its last picture up while the next one's pictures are made ready.
     running()->setKeepsFramesBack(true);
-    serviceSettings() = hosts;
+    useServiceSettings(hosts);
     if (running()->launch()) return {};
     stop();
     return "the game did not launch: ask for the surface attributes first";

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/audio/JavaAudio.h"
 #include "engine/java/Java.h"
 
 /// Every static method that the game calls in the app's Java layer, a namespace for each class.
@@ -92,6 +93,27 @@ inline constexpr char kClass[] = "com/games/activities/GameActivity";
 constexpr JavaMethod kGetDeviceId{kClass, "getDeviceId", "()Ljava/lang/String;"};
 }  // namespace activity
 
+/// The app's own player, which the phone's sound hands everything to.
+namespace sound {
+inline constexpr char kClass[] = "com/games/helper/sound/SoundHelper";
+constexpr JavaMethod kPreloadMusic{kClass, "preloadMusic", "(Ljava/lang/String;)V"};
+constexpr JavaMethod kPlayMusic{kClass, "playMusic", "(Ljava/lang/String;Z)V"};
+constexpr JavaMethod kStopMusic{kClass, "stopMusic", "()V"};
+constexpr JavaMethod kPauseMusic{kClass, "pauseMusic", "()V"};
+constexpr JavaMethod kResumeMusic{kClass, "resumeMusic", "()V"};
+constexpr JavaMethod kSetMusicVolume{kClass, "setMusicVolume", "(F)V"};
+constexpr JavaMethod kPlayEffect{kClass, "playEffect", "(ILjava/lang/String;ZF)V"};
+constexpr JavaMethod kStopEffect{kClass, "stopEffect", "(I)V"};
+constexpr JavaMethod kStopAllEffects{kClass, "stopAllEffects", "()V"};
+constexpr JavaMethod kSetEffectsVolume{kClass, "setEffectsVolume", "(F)V"};
+constexpr JavaMethod kPauseAll{kClass, "pauseAll", "()V"};
+constexpr JavaMethod kResumeAll{kClass, "resumeAll", "(Z)V"};
+
+constexpr engine::JavaSoundMethods kMethods{kPreloadMusic,   kPlayMusic,        kStopMusic,  kPauseMusic,
+                                            kResumeMusic,    kSetMusicVolume,   kPlayEffect, kStopEffect,
+                                            kStopAllEffects, kSetEffectsVolume, kPauseAll,   kResumeAll};
+}  // namespace sound
+
 inline constexpr std::array kAll{ads::kInit,
                                  ads::kLoadFullIfNeed,
                                  ads::kLoadGiftIfNeed,
@@ -139,6 +161,18 @@ inline constexpr std::array kAll{ads::kInit,
                                  games::kLogin,
                                  games::kSubmitScore,
                                  games::kShowLeaderBoard,
-                                 activity::kGetDeviceId};
+                                 activity::kGetDeviceId,
+                                 sound::kPreloadMusic,
+                                 sound::kPlayMusic,
+                                 sound::kStopMusic,
+                                 sound::kPauseMusic,
+                                 sound::kResumeMusic,
+                                 sound::kSetMusicVolume,
+                                 sound::kPlayEffect,
+                                 sound::kStopEffect,
+                                 sound::kStopAllEffects,
+                                 sound::kSetEffectsVolume,
+                                 sound::kPauseAll,
+                                 sound::kResumeAll};
 
 }  // namespace calls

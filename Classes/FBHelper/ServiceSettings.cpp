@@ -4,6 +4,7 @@
 
 #include "FBHelper/SettingsFields.h"
 #include "engine/core/PerRun.h"
+#include "engine/io/Http.h"
 
 ServiceSettings ServiceSettings::read(const Json& object) {
     constexpr int kLastPort = 65535;
@@ -18,6 +19,7 @@ ServiceSettings ServiceSettings::read(const Json& object) {
     fields.read("socialAppPackage", settings.socialAppPackage);
     fields.read("socialAppPagePrefix", settings.socialAppPagePrefix);
     fields.read("socialWebPagePrefix", settings.socialWebPagePrefix);
+    fields.read("certificateAuthorities", settings.certificateAuthorities);
     if (const Json list = fields["adTexts"]; list.exists()) {
         const std::vector<std::string> texts = list.list([](const Json& text) { return text.text(); });
         if (list.require(texts.size() == settings.adTexts.size(), "must hold eleven texts")) {
@@ -33,4 +35,9 @@ std::string ServiceSettings::httpUrl(std::string_view pathAndQuery) const {
 
 ServiceSettings& serviceSettings() {
     return engine::perRun<ServiceSettings>();
+}
+
+void useServiceSettings(ServiceSettings settings) {
+    engine::http().setCertificateAuthorities(settings.certificateAuthorities);
+    serviceSettings() = std::move(settings);
 }

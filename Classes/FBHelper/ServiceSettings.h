@@ -24,6 +24,8 @@ struct ServiceSettings {
     std::string socialAppPackage;
     std::string socialAppPagePrefix;
     std::string socialWebPagePrefix;
+    /// Whom https servers' certificates must be signed by: a file or a folder, as `engine::Http` takes it.
+    std::string certificateAuthorities;
 
     /// From the object that docs/settings.md calls "services".
     static ServiceSettings read(const Json& object);
@@ -34,3 +36,5 @@ struct ServiceSettings {
 
 /// This run's settings. Game thread only.
 ServiceSettings& serviceSettings();
+/// Makes them this run's, and hands the HTTP client its certificate authorities.
+void useServiceSettings(ServiceSettings settings);

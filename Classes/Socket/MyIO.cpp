@@ -1,7 +1,8 @@
 #include "Socket/MyIO.h"
 
 #include <algorithm>
-#include <pugixml.hpp>
+
+#include "engine/text/Utf8.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ void MyIO::writeChar(wchar_t character, Message& message) {
 }
 
 void MyIO::writeString(const std::string& utf8, Message& message) {
-    writeCounted(pugi::as_wide(utf8), writeChar, message);
+    writeCounted(engine::decodeUtf8(utf8), writeChar, message);
 }
 
 void MyIO::writeArrayString(std::span<const std::string> texts, Message& message) {
@@ -57,7 +58,7 @@ wchar_t MyIO::readChar(Message& message) {
 }
 
 std::string MyIO::readString(Message& message) {
-    return pugi::as_utf8(readCounted<std::wstring>(readChar, message));
+    return engine::encodeUtf8(readCounted<std::u32string>(readChar, message));
 }
 
 std::vector<std::string> MyIO::readArrayString(Message& message) {

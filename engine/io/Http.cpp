@@ -22,9 +22,10 @@ public:
         curl_multi_cleanup(multi_);
     }
 
-    void add(std::string url, const HttpLimits& limits, Callback onAnswer) {
+    void add(std::string url, const HttpLimits& limits, const CertificateAuthorities& authorities,
+             Callback onAnswer) {
         const std::lock_guard lock(mutex_);
-        waiting_.emplace_back(std::move(url), limits, std::move(onAnswer));
+        waiting_.emplace_back(std::move(url), limits, authorities, std::move(onAnswer));
         ++unanswered_;
         curl_multi_wakeup(multi_);
     }
@@ -100,12 +101,17 @@ void Http::get(std::string url, Callback onAnswer) {
     [[maybe_unused]] static const CURLcode started = curl_global_init(CURL_GLOBAL_DEFAULT);
     const std::lock_guard lock(mutex_);
     if (!worker_) worker_ = std::make_unique<Worker>();
-    worker_->add(std::move(url), limits_, std::move(onAnswer));
+    worker_->add(std::move(url), limits_, authorities_, std::move(onAnswer));
 }
 
 void Http::setLimits(const HttpLimits& limits) {
     const std::lock_guard lock(mutex_);
     limits_ = limits;
+}
+
+void Http::setCertificateAuthorities(CertificateAuthorities fileOrFolder) {
+    const std::lock_guard lock(mutex_);
+    authorities_ = std::move(fileOrFolder);
 }
 
 bool Http::busy() const {

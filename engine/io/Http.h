@@ -28,6 +28,10 @@ struct HttpResponse {
     bool ok() const { return status == 200; }
 };
 
+/// Whom an https server's certificate must be signed by: a file of certificates in PEM form, or a folder of
+/// them named by their hashes as OpenSSL's rehash names them. Empty, curl's own default, which a phone lacks.
+using CertificateAuthorities = std::string;
+
 /// GET over http and https, nothing else even after a redirect, with certificates verified.
 /// Destroying the client abandons its transfers at once, unanswered.
 class Http {
@@ -41,6 +45,8 @@ public:
     void get(std::string url, Callback onAnswer);
     /// For the requests made from now on.
     void setLimits(const HttpLimits& limits);
+    /// For the requests made from now on.
+    void setCertificateAuthorities(CertificateAuthorities fileOrFolder);
     /// Whether a request still waits for its answer to be handed to the game thread.
     bool busy() const;
 
@@ -49,6 +55,7 @@ private:
 
     mutable std::mutex mutex_;
     HttpLimits limits_;
+    CertificateAuthorities authorities_;
     /// Started by the first request: most runs never make one.
     std::unique_ptr<Worker> worker_;
 };

@@ -1,6 +1,9 @@
 #include "engine/io/HttpTransfer.h"
 
+#include <filesystem>
+
 #include "engine/core/GameThread.h"
+#include "engine/core/Log.h"
 
 namespace engine {
 namespace {
@@ -8,10 +11,29 @@ namespace {
 constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 
+/// Only the authorities named, where they are named: curl's own default would be looked for beside them.
+void trust(CURL* easy, const CertificateAuthorities& authorities) {
+    if (authorities.empty()) return;
+    std::error_code unused;
+    const bool isFolder = std::filesystem::is_directory(authorities, unused);
+    curl_easy_setopt(easy, CURLOPT_CAINFO, isFolder ? nullptr : authorities.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, isFolder ? authorities.c_str() : nullptr);
+}
+
+/// Whether the transfer failed because the server could not be trusted.
+bool untrusted(CURLcode result) {
+    return result == CURLE_PEER_FAILED_VERIFICATION || result == CURLE_SSL_CACERT_BADFILE ||
+           result == CURLE_SSL_CONNECT_ERROR || result == CURLE_SSL_ISSUER_ERROR;
+}
+
 }  // namespace
 
-HttpTransfer::HttpTransfer(std::string url, const HttpLimits& limits, Http::Callback onAnswer)
-    : url_(std::move(url)), limits_(limits), onAnswer_(std::move(onAnswer)) {}
+HttpTransfer::HttpTransfer(std::string url, const HttpLimits& limits, CertificateAuthorities authorities,
+                           Http::Callback onAnswer)
+    : url_(std::move(url)),
+      limits_(limits),
+      authorities_(std::move(authorities)),
+      onAnswer_(std::move(onAnswer)) {}
 
 CURL* HttpTransfer::begin() {
     handle_.reset(curl_easy_init());
@@ -24,6 +46,7 @@ CURL* HttpTransfer::begin() {
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(limits_.connect.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits_.total.count()));
     curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+    trust(easy, authorities_);
     // Otherwise closing would wait for a name lookup in progress.
     curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
     // A proxy named in the environment could not reach this machine's own services.
@@ -48,6 +71,7 @@ void HttpTransfer::finish(CURLcode result) {
         response_.status = static_cast<int>(status);
     } else {
         response_ = {.error = result == CURLE_WRITE_ERROR ? "Answer too large" : curl_easy_strerror(result)};
+        if (untrusted(result)) log("http: refused %s: %s", url_.c_str(), response_.error.c_str());
     }
     // Moved, never copied: what the callback holds may be counted by the game thread alone.
     runOnGameThread([onAnswer = std::move(onAnswer_), response = std::move(response_)] {

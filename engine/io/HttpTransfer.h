@@ -9,7 +9,8 @@ namespace engine {
 /// One request of `Http` and the answer it collects.
 class HttpTransfer {
 public:
-    HttpTransfer(std::string url, const HttpLimits& limits, Http::Callback onAnswer);
+    HttpTransfer(std::string url, const HttpLimits& limits, CertificateAuthorities authorities,
+                 Http::Callback onAnswer);
 
     /// Null when the request cannot be made.
     CURL* begin();
@@ -28,6 +29,7 @@ private:
 
     std::string url_;
     HttpLimits limits_;
+    CertificateAuthorities authorities_;
     Http::Callback onAnswer_;
     HttpResponse response_;
     Clock::time_point deadline_ = Clock::time_point::max();

@@ -22,7 +22,7 @@ struct JavaMethod {
 
 using JavaBytes = std::vector<std::uint8_t>;
 /// An argument or a result; texts are UTF-8. The first kind is the result of a void method.
-using JavaValue = std::variant<std::monostate, bool, int, std::string, JavaBytes>;
+using JavaValue = std::variant<std::monostate, bool, int, float, std::string, JavaBytes>;
 using JavaArguments = std::span<const JavaValue>;
 
 /// Whoever answers the calls: a real JVM, or something that stands in for the app's Java layer.

@@ -1,9 +1,12 @@
 #include "engine/render/Image.h"
 
-#include <SDL_image.h>
+#include <jpeglib.h>
+#include <png.h>
 
+#include <algorithm>
+#include <csetjmp>
+#include <cstdio>
 #include <memory>
-#include <mutex>
 
 namespace engine {
 namespace {
@@ -11,13 +14,6 @@ namespace {
 constexpr unsigned kLargestSide = 4096;
 constexpr std::string_view kPngStart = "\x89PNG\r\n\x1a\n";
 constexpr std::string_view kJpegStart = "\xff\xd8";
-
-// Pictures are decoded on several threads at once. The library counts its users without a guard only while
-// it sets a decoder up, which happens once, below; the pixel formats that surfaces share are guarded by SDL
-// itself from this version on.
-static_assert(SDL_VERSION_ATLEAST(2, 0, 18));
-
-using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 unsigned bigEndian(std::string_view bytes, std::size_t at, std::size_t count) {
     unsigned value = 0;
@@ -72,10 +68,135 @@ void premultiply(Image& image) {
     }
 }
 
-// The library sets its decoders up on first use, which is not safe from two threads, so it is done first.
-void prepareDecoders() {
-    static std::once_flag once;
-    std::call_once(once, [] { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); });
+/// Both libraries report a fault by a jump back to where the reading began. Nothing between that point and
+/// the fault may need destroying, so the readers below keep what they own in their callers' frames.
+struct PngReading {
+    std::string_view bytes;
+    std::size_t at = 0;
+};
+
+void readPngBytes(png_structp png, png_bytep into, png_size_t count) {
+    auto* reading = static_cast<PngReading*>(png_get_io_ptr(png));
+    if (count > reading->bytes.size() - reading->at) png_error(png, "cut off");
+    std::copy_n(reading->bytes.data() + reading->at, count, into);
+    reading->at += count;
+}
+
+void ignorePngWarning(png_structp, png_const_charp) {}
+
+/// Every kind of PNG comes out as 8-bit RGBA: palettes and grey expanded, a transparent colour turned into
+/// alpha, and 16-bit channels cut to their high byte.
+bool readPng(png_structp png, png_infop info, Image& image, std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_read_info(png, info);
+    png_set_strip_16(png);
+    png_set_packing(png);
+    png_set_expand(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, info);
+    const png_uint_32 width = png_get_image_width(png, info);
+    const png_uint_32 height = png_get_image_height(png, info);
+    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide ||
+        png_get_rowbytes(png, info) != width * sizeof(Color)) {
+        return false;
+    }
+    image = Image::filled(static_cast<int>(width), static_cast<int>(height));
+    rows.resize(height);
+    for (png_uint_32 y = 0; y < height; ++y) rows[y] = reinterpret_cast<png_bytep>(&image.at(0, y));
+    png_read_image(png, rows.data());
+    png_read_end(png, nullptr);
+    return true;
+}
+
+std::optional<Image> decodePng(std::string_view bytes) {
+    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, &ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    PngReading reading{bytes};
+    Image image;
+    std::vector<png_bytep> rows;
+    bool read = false;
+    if (info) {
+        png_set_read_fn(png, &reading, &readPngBytes);
+        read = readPng(png, info, image, rows);
+    }
+    png_destroy_read_struct(&png, &info, nullptr);
+    if (!read) return std::nullopt;
+    return image;
+}
+
+struct JpegFault {
+    jpeg_error_mgr manager;
+    std::jmp_buf back;
+};
+
+[[noreturn]] void jumpBack(j_common_ptr decoder) {
+    std::longjmp(reinterpret_cast<JpegFault*>(decoder->err)->back, 1);
+}
+
+void ignoreJpegMessage(j_common_ptr) {}
+
+bool readJpeg(jpeg_decompress_struct& decoder, JpegFault& fault, std::string_view bytes, Image& image,
+              std::vector<std::uint8_t>& row) {
+    if (setjmp(fault.back)) return false;
+    jpeg_create_decompress(&decoder);
+    jpeg_mem_src(&decoder, reinterpret_cast<const unsigned char*>(bytes.data()),
+                 static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&decoder, TRUE);
+    // Four channels would be printer's inks, which no picture of the game uses.
+    if (decoder.num_components != 1 && decoder.num_components != 3) return false;
+    decoder.out_color_space = JCS_RGB;
+    jpeg_start_decompress(&decoder);
+    if (decoder.output_width == 0 || decoder.output_height == 0 || decoder.output_width > kLargestSide ||
+        decoder.output_height > kLargestSide || decoder.output_components != 3) {
+        return false;
+    }
+    image = Image::filled(static_cast<int>(decoder.output_width), static_cast<int>(decoder.output_height));
+    row.resize(std::size_t{decoder.output_width} * 3);
+    while (decoder.output_scanline < decoder.output_height) {
+        const int y = static_cast<int>(decoder.output_scanline);
+        JSAMPROW rows[] = {row.data()};
+        if (jpeg_read_scanlines(&decoder, rows, 1) != 1) return false;
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint8_t* source = &row[static_cast<std::size_t>(x) * 3];
+            image.at(x, y) = {source[0], source[1], source[2], 255};
+        }
+    }
+    jpeg_finish_decompress(&decoder);
+    return true;
+}
+
+std::optional<Image> decodeJpeg(std::string_view bytes) {
+    jpeg_decompress_struct decoder{};
+    JpegFault fault{};
+    decoder.err = jpeg_std_error(&fault.manager);
+    fault.manager.error_exit = &jumpBack;
+    fault.manager.output_message = &ignoreJpegMessage;
+    Image image;
+    std::vector<std::uint8_t> row;
+    const bool read = readJpeg(decoder, fault, bytes, image, row);
+    jpeg_destroy_decompress(&decoder);
+    if (!read) return std::nullopt;
+    return image;
+}
+
+bool writePng(png_structp png, png_infop info, std::FILE* file, const Image& image,
+              std::vector<png_bytep>& rows) {
+    if (setjmp(png_jmpbuf(png))) return false;
+    png_init_io(png, file);
+    png_set_IHDR(png, info, static_cast<png_uint_32>(image.width), static_cast<png_uint_32>(image.height), 8,
+                 PNG_COLOR_TYPE_RGBA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
+                 PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    rows.resize(static_cast<std::size_t>(image.height));
+    for (int y = 0; y < image.height; ++y) {
+        // The library takes the rows as writable, though it only reads them.
+        rows[y] = reinterpret_cast<png_bytep>(const_cast<Color*>(&image.at(0, y)));
+    }
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    return true;
 }
 
 }  // namespace
@@ -91,38 +212,22 @@ std::optional<Image> Image::measure(std::string_view bytes) {
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     if (!measure(bytes)) return std::nullopt;
-    const bool isPng = bytes.starts_with(kPngStart);
-
-    // Pictures are decoded on worker threads too, and SDL frees a thread's error text by itself only for the
-    // threads that it started.
-    thread_local struct Cleanup {
-        ~Cleanup() { SDL_TLSCleanup(); }
-    } cleanup;
-    prepareDecoders();
-    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    Surface surface(isPng ? IMG_LoadPNG_RW(source) : IMG_LoadJPG_RW(source), SDL_FreeSurface);
-    SDL_RWclose(source);
-    if (surface && SDL_ISPIXELFORMAT_INDEXED(surface->format->format)) {
-        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    }
-    if (!surface) return std::nullopt;
-
-    Image image = filled(surface->w, surface->h);
-    if (SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                          SDL_PIXELFORMAT_RGBA32, image.pixels.data(), image.width * 4) != 0) {
-        return std::nullopt;
-    }
-    premultiply(image);
+    std::optional<Image> image = bytes.starts_with(kPngStart) ? decodePng(bytes) : decodeJpeg(bytes);
+    if (image) premultiply(*image);
     return image;
 }
 
 bool Image::savePng(const std::string& path) const {
-    prepareDecoders();
-    std::vector<Color> copy = pixels;
-    const Surface surface(
-        SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGBA32),
-        SDL_FreeSurface);
-    return surface && IMG_SavePNG(surface.get(), path.c_str()) == 0;
+    if (width <= 0 || height <= 0) return false;
+    const std::unique_ptr<std::FILE, decltype(&std::fclose)> file(std::fopen(path.c_str(), "wb"),
+                                                                  &std::fclose);
+    if (!file) return false;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, &ignorePngWarning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    std::vector<png_bytep> rows;
+    const bool written = info && writePng(png, info, file.get(), *this, rows);
+    png_destroy_write_struct(&png, &info);
+    return written && std::fflush(file.get()) == 0;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdarg>
+#include <cstdlib>
 #include <thread>
 
 #include "FBHelper/JavaCalls.h"
@@ -28,6 +29,13 @@ jint JNICALL collectComplaint(FILE*, const char* pattern, va_list arguments) {
     std::vsnprintf(line.data(), line.size(), pattern, arguments);
     complaints += line.data();
     return std::fputs(line.data(), stdout);
+}
+
+/// The library that the journeys load: this build's, or the one that CORVATIDE_LIBRARY names, such as a
+/// library built by another compiler for the phone.
+std::string library() {
+    const char* named = std::getenv("CORVATIDE_LIBRARY");
+    return named && *named ? named : CORVATIDE_BUILD_DIR "/libcorvatide.so";
 }
 
 /// A process can start only one JVM, ever.
@@ -76,6 +84,7 @@ std::vector<JavaValue> argumentsFor(std::string_view descriptor) {
     for (std::size_t i = 1; descriptor[i] != ')'; ++i) {
         if (descriptor[i] == 'I') arguments.emplace_back(-7);
         if (descriptor[i] == 'Z') arguments.emplace_back(true);
+        if (descriptor[i] == 'F') arguments.emplace_back(0.5F);
         if (descriptor[i] == 'B') arguments.emplace_back(JavaBytes{1, 255});
         if (descriptor[i] == 'L') {
             arguments.emplace_back("text");
@@ -127,8 +136,7 @@ TEST_F(JvmTest, AThreadThatJavaDoesNotKnowMayCall) {
 // Off the phone, where no system log can be loaded.
 TEST_F(JvmTest, WithoutTheSystemLogTheLinesGoToStderr) {
     internal::CaptureStderr();
-    bridge.call({"com/games/Journey", "begin", "(Ljava/lang/String;)V"},
-                {CORVATIDE_BUILD_DIR "/libcorvatide.so"});
+    bridge.call({"com/games/Journey", "begin", "(Ljava/lang/String;)V"}, {library()});
     EXPECT_EQ(internal::GetCapturedStderr(), "main: corvatide_start\n");
 }
 
@@ -139,7 +147,7 @@ TEST_F(JvmTest, TheLibraryRunsTheGameAndTakesEveryCallback) {
     ASSERT_TRUE(dlopen(CORVATIDE_SYSTEM_LOG, RTLD_NOW | RTLD_GLOBAL)) << dlerror();
     internal::CaptureStderr();
     bridge.call({"com/games/Journey", "run", "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V"},
-                {CORVATIDE_BUILD_DIR "/libcorvatide.so", CORVATIDE_BUILD_DIR "/assets", data.path()});
+                {library(), CORVATIDE_BUILD_DIR "/assets", data.path()});
     const std::string gameLog = internal::GetCapturedStderr();
     const std::string calls = takeCalls();
     ASSERT_THAT(logged, IsEmpty());
@@ -148,8 +156,14 @@ TEST_F(JvmTest, TheLibraryRunsTheGameAndTakesEveryCallback) {
     EXPECT_THAT(calls, HasSubstr("game: getDeviceId[]"));
     EXPECT_THAT(calls, HasSubstr("game: play[surface, true]\n"));
     EXPECT_THAT(calls, HasSubstr("game: init[, unit, , "));
-    EXPECT_THAT(calls, HasSubstr("game: play[sent]\ngame: showAdFull[0, true]\ngame: play[true, false]\n"
-                                 "game: play[true, false]\n"));
+    // The sound goes to the app's player: the stored volumes at the start, everything held in the
+    // background, the music resumed when a video closes, and silence at the stop.
+    EXPECT_THAT(calls, HasSubstr("game: setMusicVolume[0.8]\ngame: setEffectsVolume[0.8]\n"));
+    ASSERT_THAT(calls, AllOf(HasSubstr("game: pauseAll[]\n"), HasSubstr("game: resumeAll[false]\n")));
+    EXPECT_LT(calls.find("game: pauseAll[]\n"), calls.find("game: resumeAll[false]\n"));
+    EXPECT_THAT(calls, HasSubstr("game: play[sent]\ngame: showAdFull[0, true]\ngame: resumeMusic[]\n"
+                                 "game: play[true, false]\ngame: play[true, false]\n"));
+    EXPECT_THAT(calls, EndsWith("game: stopMusic[]\ngame: stopAllEffects[]\n"));
     EXPECT_THAT(calls, Not(AnyOf(HasSubstr("services:"), HasSubstr("thrown"))));
 
     EXPECT_THAT(gameLog, StartsWith("log 3 main: corvatide_start\n"));

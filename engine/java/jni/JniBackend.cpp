@@ -69,6 +69,7 @@ bool reportException(JNIEnv* env, const JavaMethod& method) {
 jvalue toArgument(JNIEnv* env, const JavaValue& value) {
     if (const auto* flag = std::get_if<bool>(&value)) return {.z = *flag};
     if (const auto* number = std::get_if<int>(&value)) return {.i = *number};
+    if (const auto* fraction = std::get_if<float>(&value)) return {.f = *fraction};
     if (const auto* text = std::get_if<std::string>(&value)) return {.l = toJava(env, *text)};
     const auto* bytes = std::get_if<JavaBytes>(&value);
     if (!bytes) return {.l = nullptr};
