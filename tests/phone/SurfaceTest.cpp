@@ -32,8 +32,11 @@ protected:
     }
     ~SurfaceTest() override { phone::stop(); }
 
+    /// Moves the game on frame by frame, drawing only the last: under an emulator every drawn frame is slow,
+    /// and what each context must hold is drawn by `still`.
     static void play(float seconds) {
-        for (float left = seconds; left > 0; left -= 1.F / 60) phone::frame(1.F / 60);
+        for (float left = seconds; left > 0; left -= 1.F / 60) phone::advance(1.F / 60);
+        phone::draw();
     }
 
     /// A frame drawn without moving the game on, rows from the bottom.
