@@ -21,6 +21,10 @@ namespace {
 class SurfaceTest : public testing::Test {
 protected:
     static constexpr Size kSize{360, 600};
+    /// The share of pixels that may change between two pictures of one screen taken across a new context,
+    /// which an emulator takes many seconds over while the battle's real-time clocks go on. A picture lost
+    /// with the old context changes far more: a single gem covers a hundredth of the screen.
+    static constexpr double kMoved = 0.005;
 
     SurfaceTest() {
         std::string error;
@@ -81,7 +85,7 @@ TEST_F(SurfaceTest, EachNewContextShowsTheScreenAsItWasOnTheMenuAndInBattle) {
             ASSERT_GT(lit(before), 0.3) << where;
             ASSERT_TRUE(window().renewContext());
             ASSERT_TRUE(phone::surfaceCreated());
-            EXPECT_LT(differing(still(), before), 0.002) << where << ", loss " << loss;
+            EXPECT_LT(differing(still(), before), kMoved) << where << ", loss " << loss;
             play(0.5F);
         }
     };
@@ -99,7 +103,7 @@ TEST_F(SurfaceTest, TheSameContextIsKeptAsItIs) {
     const Image before = still();
     ASSERT_TRUE(phone::surfaceCreated());
     ASSERT_TRUE(phone::surfaceCreated());
-    EXPECT_LT(differing(still(), before), 0.002);
+    EXPECT_LT(differing(still(), before), kMoved);
 }
 
 }  // namespace
