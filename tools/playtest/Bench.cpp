@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "Dialog/ShopScreen.h"
 #include "Model/GameManager.h"
@@ -260,15 +261,30 @@ void measureTour(Report& report, MostFill& fill) {
     GameDriver game;
     game.setup.draws = true;
     Samples frames;
+    // The sight that each frame leads up to, named once it is reached, and the frame's fill.
+    std::string slowestSight;
+    std::string fullestSight;
+    bool slowestOnTheWay = false;
+    bool fullestOnTheWay = false;
+    double mostBlended = 0;
+    const auto noteFill = [&] {
+        fill.take(game);
+        if (fill.blended > mostBlended) {
+            mostBlended = fill.blended;
+            fullestOnTheWay = true;
+        }
+    };
     game.afterStep = [&](double stepMs) {
         Engine& engine = game.runningEngine();
         engine.setKeepsFramesBack(true);
         frames.push_back(stepMs + millisecondsOf([&] {
                              if (engine.drawIfWanted()) {
                                  engine.device()->finish();
-                                 fill.take(game);
+                                 noteFill();
                              }
                          }));
+        if (frames.size() == 1 || frames.back() > *std::ranges::max_element(frames.begin(), frames.end() - 1))
+            slowestOnTheWay = true;
     };
     // At the sight where the most memory is in use, and the most at any sight.
     double mostResident = 0;
@@ -279,7 +295,9 @@ void measureTour(Report& report, MostFill& fill) {
     takeTour(game, [&](const std::string& name) {
         game.waitForThreads([&] { return !game.runningEngine().keepsFrameBack(); });
         drawAndWait(game);
-        fill.take(game);
+        noteFill();
+        if (std::exchange(slowestOnTheWay, false)) slowestSight = name;
+        if (std::exchange(fullestOnTheWay, false)) fullestSight = name;
         const std::size_t neverShown = textures().neverShownBytes();
         if (const double resident = residentMegabytes(); resident > mostResident) {
             mostResident = resident;
@@ -297,6 +315,8 @@ void measureTour(Report& report, MostFill& fill) {
     report.add("never_shown_mb_most", megabytes(neverShownMost));
     report.addNote("tour_peak_sight", "\"" + peakSight + "\"");
     report.addNote("never_shown_most_sight", "\"" + mostSight + "\"");
+    report.addNote("tour_slowest_frame_sight", "\"" + slowestSight + "\"");
+    report.addNote("fill_blended_max_sight", "\"" + fullestSight + "\"");
 }
 
 double processCpuSeconds() {
