@@ -88,7 +88,7 @@ void Engine::step(float dt) {
     endFrame();
 }
 
-void Engine::gather() {
+void Engine::gather(bool mayWait) {
     // Pictures that are wanted soon go to the driver, a millisecond and a half's worth each frame.
     const TimeBudget budget(std::chrono::microseconds(1500));
     while (!budget.spent()) {
@@ -96,7 +96,7 @@ void Engine::gather() {
         if (!upload_ || !upload_->upload(*device_, budget)) break;
         upload_ = nullptr;
     }
-    renderer_->beginFrame(director().viewport(), director().designSize());
+    renderer_->beginFrame(director().viewport(), director().designSize(), mayWait);
     if (Node* scene = director().scene()) scene->visit(*renderer_, {});
     renderer_->endFrame();
     textures().letGoOfUnwanted();
@@ -104,14 +104,14 @@ void Engine::gather() {
 
 void Engine::draw() {
     if (!renderer_ || !director().animating()) return;
-    gather();
+    gather(false);
     renderer_->submit();
     director().input().setHeld(false);
 }
 
 bool Engine::frameWanted() {
     if (!renderer_ || !director().animating()) return false;
-    gather();
+    gather(true);
     const bool wanted = renderer_->wanted();
     // Touches wait while the screen shows an older picture than the scene, and act once it is up to date.
     director().input().setHeld(!wanted && renderer_->keepsFrameBack());

@@ -72,8 +72,8 @@ public:
 
 private:
     void endFrame();
-    /// Walks the scene into the renderer.
-    void gather();
+    /// Walks the scene into the renderer. A frame that `mayWait` may leave what is slow to make for later.
+    void gather(bool mayWait);
 
     std::unique_ptr<Services> services_;
     std::unique_ptr<RenderDevice> device_;

@@ -88,7 +88,9 @@ public:
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, kIndexBytes, indices.data(), GL_STATIC_DRAW);
         textureBytes_.clear();
-        return program_ != 0;
+        if (program_ == 0) return false;
+        warmUp();
+        return true;
     }
 
     bool renewContext() override {
@@ -188,6 +190,40 @@ private:
         GLint size = 0;
         glGetBufferParameteriv(GL_ELEMENT_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
         return size == kIndexBytes;
+    }
+
+    /// A driver that draws on the processor builds its code for each kind of draw when it first meets it,
+    /// which would fall in the first frames shown. So each kind that frames send is drawn once here, over a
+    /// pixel that the first frame clears: opaque and blended, inside a stencil and outside, marking and
+    /// unmarking one, from pictures with and without sides that are powers of two.
+    void warmUp() {
+        applyFixedState();
+        toPixels_ = Affine();
+        glViewport(0, 0, 1, 1);
+        glUniform2f(glGetUniformLocation(program_, "toClip"), 2, 2);
+        std::array<Vertex, 4> corners;
+        for (std::size_t i = 0; i < corners.size(); ++i) {
+            const Vec2 corner{static_cast<float>(i == 1 || i == 2), static_cast<float>(i >= 2)};
+            corners[i] = {corner, corner, colors::kWhite};
+        }
+        const auto drawWith = [&](BatchState state) {
+            state.scissor = Rect(0, 0, 1, 1);
+            draw(state, corners);
+        };
+        for (const auto& [width, height] : {std::pair{2, 2}, {3, 3}, {2, 3}, {3, 2}}) {
+            const GLuint texture = createTexture(Image::filled(width, height, colors::kWhite));
+            for (const bool blended : {false, true}) {
+                for (const int depth : {0, 1})
+                    drawWith({.texture = texture, .blended = blended, .stencilDepth = depth});
+            }
+            drawWith({.texture = texture, .stencil = BatchState::Stencil::Raise});
+            drawWith({.texture = texture, .stencilDepth = 1, .stencil = BatchState::Stencil::Lower});
+            destroyTexture(texture);
+        }
+        glDisable(GL_SCISSOR_TEST);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        glFinish();
     }
 
     /// Set at each frame, since the app may draw into the same context between frames.

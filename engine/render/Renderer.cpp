@@ -21,7 +21,27 @@ Image whitePixel() {
 
 Renderer::Renderer(RenderDevice& device) : device_(device), white_(make<Texture>(whitePixel())) {}
 
-void Renderer::beginFrame(Rect viewport, Size design) {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Long enough for the largest picture to decode on a busy machine; short enough that a stuck one is noticed
+// as a pause rather than a hang.
+constexpr auto kLongestWait = std::chrono::milliseconds(400);
+// What a frame that may be kept back spends on rasterising and sending what it lacks.
+constexpr auto kMakingBudget = std::chrono::microseconds(2500);
+// What a frame that is shown may have spent so; one that has spent more is kept back one frame more, which
+// then has nothing left to make.
+constexpr auto kShownMakingBudget = std::chrono::microseconds(1000);
+
+}  // namespace
+
+void Renderer::beginFrame(Rect viewport, Size design, bool mayWait) {
+    const Clock::time_point now = Clock::now();
+    timeToSpare_.reset();
+    if (mayWait && keepsFramesBack_ && !waitedTooLong(now)) timeToSpare_.emplace(kMakingBudget);
+    lacking_ = false;
+    making_ = {};
     screen_ = Rect(design);
     pixelScale_ = {viewport.width / design.width, viewport.height / design.height};
     drawCalls_ = 0;
@@ -57,17 +77,18 @@ bool Renderer::changed() const {
     return !sentOnce_ || !(gathered_ == sent_);
 }
 
+bool Renderer::waitedTooLong(Clock::time_point now) const {
+    return keptBackSince_ && now - *keptBackSince_ > kLongestWait;
+}
+
 bool Renderer::picturesReady() {
-    using Clock = std::chrono::steady_clock;
-    // Long enough for the largest picture to decode on a busy machine; short enough that a stuck one is
-    // noticed as a pause rather than a hang.
-    constexpr auto kLongestWait = std::chrono::milliseconds(400);
-    constexpr auto kUploadBudget = std::chrono::microseconds(2500);
     const Clock::time_point now = Clock::now();
     if (!keptBackSince_) keptBackSince_ = now;
-    if (now - *keptBackSince_ > kLongestWait) return true;
-    const TimeBudget budget(kUploadBudget);
-    bool ready = true;
+    // A frame made in part is never sent: the one after it is made whole.
+    if (waitedTooLong(now)) return !lacking_;
+    const TimeBudget budget = timeToSpare_.value_or(TimeBudget(kMakingBudget));
+    bool ready = !lacking_;
+    const Clock::time_point began = Clock::now();
     for (const Batch& batch : gathered_.batches) {
         Texture& texture = *batch.texture;
         if (texture.uploaded()) continue;
@@ -78,11 +99,15 @@ bool Renderer::picturesReady() {
             ready = false;
         }
     }
-    return ready;
+    making_ += Clock::now() - began;
+    // Sending what has taken long to make would make the frame slow: the next, with nothing left to make,
+    // goes.
+    return ready && making_ <= kShownMakingBudget;
 }
 
 bool Renderer::wanted() {
-    if (changed()) return !keepsFramesBack_ || picturesReady();
+    // A frame that lacks something may look like the last one sent, and still is not the scene.
+    if (changed() || lacking_) return !keepsFramesBack_ || picturesReady();
     keptBackSince_.reset();
     return false;
 }

@@ -44,13 +44,18 @@ class Renderer {
 public:
     explicit Renderer(RenderDevice& device);
 
-    void beginFrame(Rect viewport, Size design);
+    /// A frame that `mayWait` is asked for with `wanted`, and so may be kept back for what it lacks: what its
+    /// drawing would take long to make then gets `timeToSpare`, and the rest is made in the frames after. A
+    /// frame to be sent at once is made whole.
+    void beginFrame(Rect viewport, Size design, bool mayWait = false);
     void endFrame();
     /// Whether the frame just gathered would look different from the last one sent.
     bool changed() const;
     /// Whether every picture of the frame just gathered is decoded and with the driver, so that sending it
-    /// waits for none. Meanwhile decoded pictures go to the driver, a few milliseconds' worth a call. A frame
-    /// is kept back so for a moment at most; after that it is sent whole, waiting for what it lacks.
+    /// waits for none. Meanwhile decoded pictures go to the driver, a few milliseconds' worth a call; a frame
+    /// that has spent more than a little of that is kept back one frame more, so that the frame shown sends
+    /// little. A frame is kept back so for a moment at most; after that it is sent whole, waiting for what it
+    /// lacks.
     bool picturesReady();
     /// Whether the frame just gathered is new and, where frames are kept back, its pictures ready.
     bool wanted();
@@ -61,6 +66,14 @@ public:
     bool keepsFrameBack() const { return keptBackSince_.has_value(); }
     /// Sends the frame just gathered.
     void submit();
+
+    /// What the frame being gathered may spend on making what it draws; null when it must be made whole.
+    const TimeBudget* timeToSpare() const { return timeToSpare_ ? &*timeToSpare_ : nullptr; }
+    /// Something of the frame being gathered is left for later, so that the frame is kept back until it is
+    /// made.
+    void noteLacking() { lacking_ = true; }
+    /// Time that the frame being gathered has spent making what it draws.
+    void noteMaking(std::chrono::steady_clock::duration spent) { making_ += spent; }
     /// The next frame counts as changed, whatever it shows: for a surface whose picture has been lost. A
     /// wait for pictures begins anew.
     void forgetSent() {
@@ -110,6 +123,8 @@ private:
         bool operator==(const Frame& other) const;
     };
 
+    /// Whether frames have been kept back for so long that the next must go, whole, whatever it waits for.
+    bool waitedTooLong(std::chrono::steady_clock::time_point now) const;
     bool isVisible(const Quad& quad) const;
     /// Whether it lies near enough to the part in view to be drawn soon.
     bool isNear(const Quad& quad) const;
@@ -131,6 +146,9 @@ private:
     /// Since when the frames gathered have been kept back for their pictures.
     std::optional<std::chrono::steady_clock::time_point> keptBackSince_;
     bool keepsFramesBack_ = false;
+    std::optional<TimeBudget> timeToSpare_;
+    bool lacking_ = false;
+    std::chrono::steady_clock::duration making_{};
     int drawCalls_ = 0;
 };
 

@@ -19,6 +19,11 @@ const GlyphAtlas::Entry& GlyphAtlas::find(Font& font, unsigned glyph, const Glyp
     return entries_.emplace(key, std::move(entry)).first->second;
 }
 
+const GlyphAtlas::Entry* GlyphAtlas::findMade(Font& font, unsigned glyph, const GlyphStyle& style) const {
+    const auto found = entries_.find({&font, glyph, style});
+    return found != entries_.end() ? &found->second : nullptr;
+}
+
 void GlyphAtlas::setPixelScale(Vec2 scale) {
     if (std::exchange(pixelScale_, scale) != scale) clear();
 }

@@ -24,6 +24,8 @@ public:
 
     /// Good until the next call.
     const Entry& find(Font& font, unsigned glyph, const GlyphStyle& style);
+    /// The glyph if it has been rasterised already, else null. Good until the next call of `find`.
+    const Entry* findMade(Font& font, unsigned glyph, const GlyphStyle& style) const;
     /// Starts afresh when the window's scale has changed, since no size in the atlas is then of any use.
     void setPixelScale(Vec2 scale);
     /// Lets go of every page. The glyphs that are shown come back as they are drawn.

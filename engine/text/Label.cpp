@@ -1,6 +1,7 @@
 #include "engine/text/Label.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/render/Renderer.h"
 #include "engine/text/GlyphAtlas.h"
@@ -66,10 +67,21 @@ void drawGlyph(Renderer& renderer, const Raster& raster, Font& font, const Place
         origin = {std::floor(x), std::round(origin.y)};
         style.shift = toSubpixels(x - origin.x);
     }
-    const GlyphAtlas::Entry& entry = glyphAtlas().find(font, glyph.glyph, style);
-    if (!entry.page) return;
-    const Rect box{origin.x + entry.box.x, origin.y + entry.box.y, entry.box.width, entry.box.height};
-    renderer.drawRect({raster.toDesign, color}, entry.page, entry.uv, box);
+    GlyphAtlas& atlas = glyphAtlas();
+    const GlyphAtlas::Entry* entry = atlas.findMade(font, glyph.glyph, style);
+    if (!entry) {
+        // A frame that may wait for its glyphs rasterises them a few at a time.
+        if (const TimeBudget* spare = renderer.timeToSpare(); spare && spare->spent()) {
+            renderer.noteLacking();
+            return;
+        }
+        const auto began = std::chrono::steady_clock::now();
+        entry = &atlas.find(font, glyph.glyph, style);
+        renderer.noteMaking(std::chrono::steady_clock::now() - began);
+    }
+    if (!entry->page) return;
+    const Rect box{origin.x + entry->box.x, origin.y + entry->box.y, entry->box.width, entry->box.height};
+    renderer.drawRect({raster.toDesign, color}, entry->page, entry->uv, box);
 }
 
 }  // namespace

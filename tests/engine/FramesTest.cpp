@@ -10,6 +10,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
 #include "engine/skeleton/Skeleton.h"
+#include "engine/text/GlyphAtlas.h"
 #include "engine/text/Label.h"
 
 namespace engine {
@@ -187,6 +188,38 @@ TEST_F(FramesTest, AFrameIsKeptBackWhileAPictureItShowsIsDecodedAndTheLastStaysU
     late->setTexture(green);
     EXPECT_FALSE(presents());
     EXPECT_FALSE(engine().keepsFrameBack());
+}
+
+TEST_F(FramesTest, GlyphsTooManyToRasteriseInOneFrameAreMadeOverSeveralAndShownOnlyWhenAllAre) {
+    engine().setKeepsFramesBack(true);
+    const Image before = engine().device()->readPixels();
+    // Large outlined letters, none rasterised yet: far more than one frame may spend on them.
+    std::string letters;
+    for (char letter = 'A'; letter <= 'Z'; ++letter) letters += {letter, static_cast<char>(letter + 32)};
+    auto* sign = scene()->add(make<Label>(letters, kFont, 120), {0, 50});
+    sign->setOutline(colors::kBlack, 4);
+    const int rasterisedBefore = glyphAtlas().rasterisedCount();
+    const auto rasterised = [&] { return glyphAtlas().rasterisedCount() - rasterisedBefore; };
+
+    EXPECT_FALSE(presents());
+    EXPECT_TRUE(engine().keepsFrameBack());
+    const int inTheFirstFrame = rasterised();
+    EXPECT_GT(inTheFirstFrame, 0);
+    int framesKeptBack = 1;
+    while (!presents()) {
+        ASSERT_LT(++framesKeptBack, 600);
+        EXPECT_TRUE(engine().device()->readPixels().pixels == before.pixels)
+            << "the picture up stays until all are made";
+    }
+    EXPECT_EQ(rasterised(), static_cast<int>(letters.size()) * 2) << "each letter and its outline";
+    EXPECT_LT(inTheFirstFrame, rasterised());
+    EXPECT_FALSE(engine().keepsFrameBack());
+
+    // What was shown is the label whole, as a frame sent at once draws it.
+    const Image shown = engine().device()->readPixels();
+    engine().draw();
+    EXPECT_TRUE(engine().device()->readPixels().pixels == shown.pixels);
+    EXPECT_FALSE(shown.pixels == before.pixels);
 }
 
 TEST_F(FramesTest, TouchesAndKeysWaitWhileAFrameIsKeptBackAndThenActInTurn) {
