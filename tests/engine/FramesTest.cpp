@@ -193,11 +193,21 @@ TEST_F(FramesTest, AFrameIsKeptBackWhileAPictureItShowsIsDecodedAndTheLastStaysU
 TEST_F(FramesTest, GlyphsTooManyToRasteriseInOneFrameAreMadeOverSeveralAndShownOnlyWhenAllAre) {
     engine().setKeepsFramesBack(true);
     const Image before = engine().device()->readPixels();
-    // Large outlined letters, none rasterised yet: far more than one frame may spend on them.
+    // Every printable letter of the first 256, outlined, none rasterised yet: far more than a frame may
+    // spend on them.
     std::string letters;
-    for (char letter = 'A'; letter <= 'Z'; ++letter) letters += {letter, static_cast<char>(letter + 32)};
-    auto* sign = scene()->add(make<Label>(letters, kFont, 120), {0, 50});
-    sign->setOutline(colors::kBlack, 4);
+    int count = 0;
+    for (char32_t letter = U'!'; letter <= U'\u00ff'; ++letter) {
+        if (letter > U'~' && letter < U'\u00c0') continue;
+        letters += letter < 0x80 ? std::string{static_cast<char>(letter)}
+                                 : std::string{static_cast<char>(0xc0 | letter >> 6),
+                                               static_cast<char>(0x80 | (letter & 0x3f))};
+        ++count;
+    }
+    for (const float size : {60, 45}) {
+        auto* sign = scene()->add(make<Label>(letters, kFont, size), {0, size});
+        sign->setOutline(colors::kBlack, 3);
+    }
     const int rasterisedBefore = glyphAtlas().rasterisedCount();
     const auto rasterised = [&] { return glyphAtlas().rasterisedCount() - rasterisedBefore; };
 
@@ -211,11 +221,11 @@ TEST_F(FramesTest, GlyphsTooManyToRasteriseInOneFrameAreMadeOverSeveralAndShownO
         EXPECT_TRUE(engine().device()->readPixels().pixels == before.pixels)
             << "the picture up stays until all are made";
     }
-    EXPECT_EQ(rasterised(), static_cast<int>(letters.size()) * 2) << "each letter and its outline";
+    EXPECT_EQ(rasterised(), count * 4) << "each letter and its outline, at each size";
     EXPECT_LT(inTheFirstFrame, rasterised());
     EXPECT_FALSE(engine().keepsFrameBack());
 
-    // What was shown is the label whole, as a frame sent at once draws it.
+    // What was shown is the labels whole, as a frame sent at once draws them.
     const Image shown = engine().device()->readPixels();
     engine().draw();
     EXPECT_TRUE(engine().device()->readPixels().pixels == shown.pixels);
