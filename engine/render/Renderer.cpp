@@ -28,7 +28,8 @@ using Clock = std::chrono::steady_clock;
 // Long enough for the largest picture to decode on a busy machine; short enough that a stuck one is noticed
 // as a pause rather than a hang.
 constexpr auto kLongestWait = std::chrono::milliseconds(400);
-// What a frame that may be kept back spends on rasterising and sending what it lacks.
+// What a frame that may be kept back spends on rasterising and sending what it lacks, counting only that
+// work.
 constexpr auto kMakingBudget = std::chrono::microseconds(2500);
 // What a frame that is shown may have spent so; one that has spent more is kept back one frame more, which
 // then has nothing left to make.
@@ -38,8 +39,7 @@ constexpr auto kShownMakingBudget = std::chrono::microseconds(1000);
 
 void Renderer::beginFrame(Rect viewport, Size design, bool mayWait) {
     const Clock::time_point now = Clock::now();
-    timeToSpare_.reset();
-    if (mayWait && keepsFramesBack_ && !waitedTooLong(now)) timeToSpare_.emplace(kMakingBudget);
+    mayWait_ = mayWait && keepsFramesBack_ && !waitedTooLong(now);
     lacking_ = false;
     making_ = {};
     screen_ = Rect(design);
@@ -81,12 +81,17 @@ bool Renderer::waitedTooLong(Clock::time_point now) const {
     return keptBackSince_ && now - *keptBackSince_ > kLongestWait;
 }
 
+bool Renderer::makingSpent() const {
+    return mayWait_ && making_ >= kMakingBudget;
+}
+
 bool Renderer::picturesReady() {
     const Clock::time_point now = Clock::now();
     if (!keptBackSince_) keptBackSince_ = now;
     // A frame made in part is never sent: the one after it is made whole.
     if (waitedTooLong(now)) return !lacking_;
-    const TimeBudget budget = timeToSpare_.value_or(TimeBudget(kMakingBudget));
+    // What the frame has spent on its glyphs is spent.
+    const TimeBudget budget(std::chrono::duration_cast<std::chrono::microseconds>(kMakingBudget - making_));
     bool ready = !lacking_;
     const Clock::time_point began = Clock::now();
     for (const Batch& batch : gathered_.batches) {

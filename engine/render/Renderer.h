@@ -44,9 +44,9 @@ class Renderer {
 public:
     explicit Renderer(RenderDevice& device);
 
-    /// A frame that `mayWait` is asked for with `wanted`, and so may be kept back for what it lacks: what its
-    /// drawing would take long to make then gets `timeToSpare`, and the rest is made in the frames after. A
-    /// frame to be sent at once is made whole.
+    /// A frame that `mayWait` is asked for with `wanted`, and so may be kept back for what it lacks: it makes
+    /// what its drawing needs (glyphs, pictures for the driver) until `makingSpent`, and leaves the rest for
+    /// the frames after. A frame to be sent at once is made whole.
     void beginFrame(Rect viewport, Size design, bool mayWait = false);
     void endFrame();
     /// Whether the frame just gathered would look different from the last one sent.
@@ -67,8 +67,9 @@ public:
     /// Sends the frame just gathered.
     void submit();
 
-    /// What the frame being gathered may spend on making what it draws; null when it must be made whole.
-    const TimeBudget* timeToSpare() const { return timeToSpare_ ? &*timeToSpare_ : nullptr; }
+    /// Whether the frame being gathered has spent what it may on making what it draws, so that what it still
+    /// lacks is left for the frames after. A frame to be sent at once makes all of it.
+    bool makingSpent() const;
     /// Something of the frame being gathered is left for later, so that the frame is kept back until it is
     /// made.
     void noteLacking() { lacking_ = true; }
@@ -146,7 +147,7 @@ private:
     /// Since when the frames gathered have been kept back for their pictures.
     std::optional<std::chrono::steady_clock::time_point> keptBackSince_;
     bool keepsFramesBack_ = false;
-    std::optional<TimeBudget> timeToSpare_;
+    bool mayWait_ = false;
     bool lacking_ = false;
     std::chrono::steady_clock::duration making_{};
     int drawCalls_ = 0;

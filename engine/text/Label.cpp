@@ -71,7 +71,7 @@ void drawGlyph(Renderer& renderer, const Raster& raster, Font& font, const Place
     const GlyphAtlas::Entry* entry = atlas.findMade(font, glyph.glyph, style);
     if (!entry) {
         // A frame that may wait for its glyphs rasterises them a few at a time.
-        if (const TimeBudget* spare = renderer.timeToSpare(); spare && spare->spent()) {
+        if (renderer.makingSpent()) {
             renderer.noteLacking();
             return;
         }
