@@ -181,7 +181,8 @@ bool Texture::holdsPixels() const {
 }
 
 bool Texture::forgetPixels() {
-    if (!source_ || use_ != Use::Fixed || decoding() || !holdsPixels()) return false;
+    // A decoding under way is left to finish on its own, and what it makes is not taken.
+    if (!source_ || use_ != Use::Fixed || (!decoding() && !holdsPixels())) return false;
     if (current()) device_->destroyTexture(handle_);
     forgetDriver();
     decoding_ = nullptr;

@@ -65,8 +65,9 @@ public:
     /// Keeps the bytes of the file that `image` was decoded from, so that its pixels can be let go.
     void keepSource(std::string encoded);
 
-    /// Lets go of the decoded pixels and of the driver's copy too, so that the picture is decoded again from
-    /// its file when it is next wanted. Only a picture with its file's bytes can; says whether it did.
+    /// Lets go of the decoded pixels, or of those being decoded, and of the driver's copy too, so that the
+    /// picture is decoded again from its file when it is next wanted. Only a picture with its file's bytes
+    /// can; says whether it did.
     bool forgetPixels();
     bool hasSource() const { return source_ != nullptr; }
     /// Whether a decoding is under way on another thread.

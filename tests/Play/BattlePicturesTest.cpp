@@ -1,5 +1,9 @@
 // What a battle's pictures cost in memory: nothing is kept that no frame of it draws.
 
+#include "Base/MySprite.h"
+#include "Model/GameManager.h"
+#include "Play/Fighters/BaseHero.h"
+#include "Play/PlayScreen.h"
 #include "engine/Engine.h"
 #include "engine/render/TextureCache.h"
 #include "support/BattleBot.h"
@@ -20,6 +24,22 @@ protected:
         game.afterStep = [this](double) { game.runningEngine().draw(); };
         bot.awaitTurn();
     }
+
+    /// Whether the picture is decoded, with the driver, or on its way to either.
+    static bool wanted(Texture* texture) { return texture->holdsPixels() || texture->decoding(); }
+
+    /// The sheets of the skills that the player's special attack shows.
+    std::vector<Texture*> specialAttackSheets() {
+        std::vector<Texture*> sheets;
+        const UIHeroConfig& look = GameManager::Instance()->heroLook(game.app().player().hero);
+        for (const FireNode& step : look.specialAttack) {
+            for (const auto* part : {step.bullet ? &step.bullet->skill : nullptr, &step.skill}) {
+                if (part && *part && (*part)->config)
+                    sheets.push_back(MySprite::getTexttureCacle((*part)->config->picture));
+            }
+        }
+        return sheets;
+    }
 };
 
 TEST_F(BattlePicturesTest, EffectsAreDecodedBeforeTheFirstMoveAndThoseNeverShownLetGoAtTheEnd) {
@@ -39,6 +59,43 @@ TEST_F(BattlePicturesTest, EffectsAreDecodedBeforeTheFirstMoveAndThoseNeverShown
     game.app().rival().hp = 1;
     bot.playToTheEnd();
     EXPECT_EQ(textures().neverShownBytes(), 0U);
+}
+
+TEST_F(BattlePicturesTest, SheetsThatOnlySpecialsShowWaitUntilOneReachesTheBoardOrIsFired) {
+    game.start();
+    BattleBot bot(game);
+    bot.enter(0);
+    playUntilItsTurn(bot);
+    // What every move may show is with the driver by now.
+    Texture* hint = MySprite::getTexttureCacle(Pic::HintArrow);
+    game.waitForThreads([&] { return hint->uploaded(); }, 10);
+
+    Texture* burst = MySprite::getTexttureCacle(Pic::ExplosionSheet);
+    Texture* bolt = MySprite::getTexttureCacle(Pic::BoltSheet);
+    const std::vector<Texture*> skills = specialAttackSheets();
+    ASSERT_FALSE(skills.empty());
+    for (Texture* sheet : skills) EXPECT_FALSE(wanted(sheet)) << "before any special attack";
+
+    const struct {
+        const char* board;
+        std::vector<Texture*> ready;
+        std::vector<Texture*> waiting;
+    } kCases[] = {
+        {"....... ....... ....... ...0l... ....... ....... .......", {bolt}, {burst}},
+        {"....... ....... ....... ...*... ....... ....... .......", {bolt}, {burst}},
+        {"....... ....... ....... ...0b... ....... ....... .......", {bolt, burst}, {}},
+    };
+    EXPECT_FALSE(wanted(bolt)) << "before any special";
+    EXPECT_FALSE(wanted(burst)) << "before any special";
+    for (const auto& [board, ready, waiting] : kCases) {
+        bot.arrange(board);
+        for (Texture* sheet : ready) EXPECT_TRUE(wanted(sheet)) << board;
+        for (Texture* sheet : waiting) EXPECT_FALSE(wanted(sheet)) << board;
+    }
+
+    PlayScreen& battle = bot.battle();
+    battle.playerFighter()->fire({.kind = 1}, battle.rivalFighter());
+    for (Texture* sheet : skills) EXPECT_TRUE(wanted(sheet)) << "once the special attack is fired";
 }
 
 }  // namespace

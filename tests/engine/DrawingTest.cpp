@@ -430,6 +430,27 @@ TEST_F(DrawingTest, ALoadedPictureIsDecodedOnAnotherThreadWithoutBeingDrawn) {
     EXPECT_EQ(pixel(60, 40), kYellow);
 }
 
+TEST_F(DrawingTest, APictureStillBeingDecodedAheadIsLetGoOfWhenWhatItWasForIsOver) {
+    // Large enough that its decoding is still under way when the battle, say, ends.
+    ASSERT_TRUE(quarters(1200).savePng(files().fullPath("ahead.png")));
+    Texture* texture = textures().load("ahead.png");
+    textures().uploadSoon(texture);
+    ASSERT_TRUE(texture->decoding());
+    textures().letGoOfNeverShown();
+    // Long past its decoding: nothing of it is kept, nor sent.
+    for (int frame = 0; frame < 500 && !texture->holdsPixels(); ++frame) {
+        shoot();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_EQ(textures().neverShownBytes(), 0U);
+
+    // Shown after all, it is decoded again.
+    scene()->add(make<Sprite>(texture), {50, 50});
+    for (int frame = 0; frame < 5000 && !texture->shown(); ++frame) shoot();
+    EXPECT_EQ(pixel(40, 60), kRed);
+}
+
 // Low memory: what nothing shows goes, a picture or a page of glyphs, and what is shown stays as it was.
 TEST_F(DrawingTest, TrimmingLetsGoOfWhatNothingShowsAndLeavesThePictureAsItWas) {
     ASSERT_TRUE(quarters(40).savePng(files().fullPath("shown.png")));
