@@ -16,13 +16,13 @@ namespace engine {
 struct Texture::Decoding {
     std::atomic<bool> claimed = false;
     std::atomic<bool> finished = false;
-    std::shared_ptr<const std::string> encoded;
+    std::shared_ptr<const Source> source;
     std::optional<Image> image;
     std::promise<void> done;
 
     void run() {
         if (claimed.exchange(true)) return;
-        image = Image::decode(*encoded);
+        image = Image::decode((*source)());
         finished = true;
         done.set_value();
     }
@@ -46,9 +46,20 @@ private:
 
 Texture::Texture(Image image, Use use) : image_(std::move(image)), opacityKnown_(true), use_(use) {}
 
-Texture::Texture(const Image& measured, std::string encoded)
+namespace {
+
+/// The bytes themselves, for a file that cannot be read again.
+Texture::Source kept(std::string encoded) {
+    return [bytes = std::make_shared<const std::string>(std::move(encoded))] { return *bytes; };
+}
+
+}  // namespace
+
+Texture::Texture(const Image& measured, std::string encoded) : Texture(measured, kept(std::move(encoded))) {}
+
+Texture::Texture(const Image& measured, Source source)
     : image_{measured.width, measured.height},
-      source_(std::make_shared<const std::string>(std::move(encoded))),
+      source_(std::make_shared<const Source>(std::move(source))),
       pending_(true),
       use_(Use::Fixed) {}
 
@@ -72,7 +83,7 @@ void Texture::patch(int x, int y, const Image& piece) {
 void Texture::decodeSoon() {
     if (!pending_ || decoding_ || uploaded()) return;
     decoding_ = std::make_shared<Decoding>();
-    decoding_->encoded = source_;
+    decoding_->source = source_;
     perRun<Decoders>().post([decoding = decoding_] { decoding->run(); });
 }
 
@@ -88,10 +99,10 @@ void Texture::prepare() {
             decoding->done.get_future().wait();
             decoded = std::move(decoding->image);
         } else {
-            decoded = Image::decode(*decoding->encoded);
+            decoded = Image::decode((*decoding->source)());
         }
     } else {
-        decoded = Image::decode(*source_);
+        decoded = Image::decode((*source_)());
     }
     pending_ = false;
     opacityKnown_ = true;
@@ -193,7 +204,11 @@ bool Texture::forgetPixels() {
 }
 
 void Texture::keepSource(std::string encoded) {
-    source_ = std::make_shared<const std::string>(std::move(encoded));
+    keepSource(kept(std::move(encoded)));
+}
+
+void Texture::keepSource(Source source) {
+    source_ = std::make_shared<const Source>(std::move(source));
 }
 
 SpriteFrame SpriteFrame::whole(Texture* texture) {
