@@ -1,5 +1,7 @@
 // What a battle's pictures cost in memory: nothing is kept that no frame of it draws.
 
+#include <functional>
+
 #include "Base/MySprite.h"
 #include "Model/GameManager.h"
 #include "Play/Fighters/BaseHero.h"
@@ -76,24 +78,28 @@ TEST_F(BattlePicturesTest, SheetsThatOnlySpecialsShowWaitUntilOneReachesTheBoard
     ASSERT_FALSE(skills.empty());
     for (Texture* sheet : skills) EXPECT_FALSE(wanted(sheet)) << "before any special attack";
 
+    PlayScreen& battle = bot.battle();
+    const auto board = [&](const char* picture) { return [&bot, picture] { bot.arrange(picture); }; };
     const struct {
-        const char* board;
+        const char* what;
+        std::function<void()> happens;
         std::vector<Texture*> ready;
         std::vector<Texture*> waiting;
     } kCases[] = {
-        {"....... ....... ....... ...0l... ....... ....... .......", {bolt}, {burst}},
-        {"....... ....... ....... ...*... ....... ....... .......", {bolt}, {burst}},
-        {"....... ....... ....... ...0b... ....... ....... .......", {bolt, burst}, {}},
+        {"a laser", board("....... ....... ....... ...0l... ....... ....... ......."), {bolt}, {burst}},
+        {"a colour bomb", board("....... ....... ....... ...*... ....... ....... ......."), {bolt}, {burst}},
+        {"a bomb", board("....... ....... ....... ...0b... ....... ....... ......."), {bolt, burst}, {}},
+        {"the magic item", [&] { battle.userItem(BattleItem::Magic); }, {bolt, burst}, {}},
     };
-    EXPECT_FALSE(wanted(bolt)) << "before any special";
-    EXPECT_FALSE(wanted(burst)) << "before any special";
-    for (const auto& [board, ready, waiting] : kCases) {
-        bot.arrange(board);
-        for (Texture* sheet : ready) EXPECT_TRUE(wanted(sheet)) << board;
-        for (Texture* sheet : waiting) EXPECT_FALSE(wanted(sheet)) << board;
+    for (const auto& [what, happens, ready, waiting] : kCases) {
+        // As at the end of a battle, so that each case starts with nothing of the others.
+        textures().letGoOfNeverShown();
+        EXPECT_FALSE(wanted(bolt) || wanted(burst)) << "before " << what;
+        happens();
+        for (Texture* sheet : ready) EXPECT_TRUE(wanted(sheet)) << what;
+        for (Texture* sheet : waiting) EXPECT_FALSE(wanted(sheet)) << what;
     }
 
-    PlayScreen& battle = bot.battle();
     battle.playerFighter()->fire({.kind = 1}, battle.rivalFighter());
     for (Texture* sheet : skills) EXPECT_TRUE(wanted(sheet)) << "once the special attack is fired";
 }
