@@ -9,10 +9,10 @@ using namespace engine;
 namespace {
 
 /// The picture's file; empty when the entry does not fit its container.
-std::string unpack(const DataResZip& entry, const Files& folders) {
+std::string unpack(const DataResZip& entry) {
     const auto span = Res::pictureSpan(entry);
     // Only the picture's own bytes are read, not the whole container.
-    return span ? Res::restorePicture(entry, folders.read(entry.containers[0], span->first, span->second))
+    return span ? Res::restorePicture(entry, files().read(entry.containers[0], span->first, span->second))
                 : std::string();
 }
 
@@ -25,9 +25,7 @@ Texture* MySprite::getTexttureCacle(Pic id) {
 
     const DataResZip* entry = Res::getInstance()->pictureEntry(id);
     if (!entry || entry->size == 0) return textures().load(key);
-    // The containers are assets, which do not change: the picture is read again whenever it is decoded.
-    return textures().addEncoded(key, unpack(*entry, files()),
-                                 [entry = *entry, folders = files()] { return unpack(entry, folders); });
+    return textures().addEncoded(key, unpack(*entry));
 }
 
 Sprite* MySprite::create(Pic id) {

@@ -16,13 +16,13 @@ namespace engine {
 struct Texture::Decoding {
     std::atomic<bool> claimed = false;
     std::atomic<bool> finished = false;
-    std::shared_ptr<const Source> source;
+    std::shared_ptr<const std::string> encoded;
     std::optional<Image> image;
     std::promise<void> done;
 
     void run() {
         if (claimed.exchange(true)) return;
-        image = Image::decode((*source)());
+        image = Image::decode(*encoded);
         finished = true;
         done.set_value();
     }
@@ -46,20 +46,9 @@ private:
 
 Texture::Texture(Image image, Use use) : image_(std::move(image)), opacityKnown_(true), use_(use) {}
 
-namespace {
-
-/// The bytes themselves, for a file that cannot be read again.
-Texture::Source kept(std::string encoded) {
-    return [bytes = std::make_shared<const std::string>(std::move(encoded))] { return *bytes; };
-}
-
-}  // namespace
-
-Texture::Texture(const Image& measured, std::string encoded) : Texture(measured, kept(std::move(encoded))) {}
-
-Texture::Texture(const Image& measured, Source source)
+Texture::Texture(const Image& measured, std::string encoded)
     : image_{measured.width, measured.height},
-      source_(std::make_shared<const Source>(std::move(source))),
+      source_(std::make_shared<const std::string>(std::move(encoded))),
       pending_(true),
       use_(Use::Fixed) {}
 
@@ -83,7 +72,7 @@ void Texture::patch(int x, int y, const Image& piece) {
 void Texture::decodeSoon() {
     if (!pending_ || decoding_ || uploaded()) return;
     decoding_ = std::make_shared<Decoding>();
-    decoding_->source = source_;
+    decoding_->encoded = source_;
     perRun<Decoders>().post([decoding = decoding_] { decoding->run(); });
 }
 
@@ -99,10 +88,10 @@ void Texture::prepare() {
             decoding->done.get_future().wait();
             decoded = std::move(decoding->image);
         } else {
-            decoded = Image::decode((*decoding->source)());
+            decoded = Image::decode(*decoding->encoded);
         }
     } else {
-        decoded = Image::decode((*source_)());
+        decoded = Image::decode(*source_);
     }
     pending_ = false;
     opacityKnown_ = true;
@@ -204,11 +193,7 @@ bool Texture::forgetPixels() {
 }
 
 void Texture::keepSource(std::string encoded) {
-    keepSource(kept(std::move(encoded)));
-}
-
-void Texture::keepSource(Source source) {
-    source_ = std::make_shared<const Source>(std::move(source));
+    source_ = std::make_shared<const std::string>(std::move(encoded));
 }
 
 SpriteFrame SpriteFrame::whole(Texture* texture) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -17,15 +16,10 @@ class RenderDevice;
 class Texture : public RefCounted {
 public:
     enum class Use { Fixed, Patchable };
-    /// Reads the bytes of a picture's file again, from any thread.
-    using Source = std::function<std::string()>;
 
     explicit Texture(Image image, Use use = Use::Fixed);
     /// A picture file that is decoded only when it is first shown, or prepared. `measured` holds its size.
     Texture(const Image& measured, std::string encoded);
-    /// The same for a file that is read again whenever the picture is to be decoded, so that its bytes are
-    /// not kept meanwhile.
-    Texture(const Image& measured, Source source);
     ~Texture() override;
 
     Size size() const { return {image_.width, image_.height}; }
@@ -68,10 +62,8 @@ public:
     /// next showing sends the whole picture again.
     void forgetDriver();
 
-    /// Keeps the bytes of the file that `image` was decoded from, or the way to read them again, so that its
-    /// pixels can be let go.
+    /// Keeps the bytes of the file that `image` was decoded from, so that its pixels can be let go.
     void keepSource(std::string encoded);
-    void keepSource(Source source);
 
     /// Lets go of the decoded pixels, or of those being decoded, and of the driver's copy too, so that the
     /// picture is decoded again from its file when it is next wanted. Only a picture with its file's bytes
@@ -92,8 +84,8 @@ private:
     bool current() const;
 
     Image image_;
-    /// Gives the file's bytes to decode the picture again; null for pixels made in memory.
-    std::shared_ptr<const Source> source_;
+    /// The file's bytes, kept to decode the picture again; null for pixels made in memory.
+    std::shared_ptr<const std::string> source_;
     bool pending_ = false;  // the pixels are to be decoded from `source_`
     bool opacityKnown_ = false;
     bool shown_ = false;

@@ -1,7 +1,6 @@
 #include "engine/render/TextureCache.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "engine/core/GameThread.h"
 #include "engine/core/PerRun.h"
@@ -21,32 +20,17 @@ Texture* TextureCache::add(const std::string& key, Image image) {
     return texture;
 }
 
-namespace {
-
-/// How to read an asset again, or null for a file that may change.
-Texture::Source rereadOf(const std::string& path) {
-    if (std::filesystem::path(path).is_absolute()) return nullptr;
-    return [folders = files(), path] { return folders.read(path); };
-}
-
-}  // namespace
-
 Texture* TextureCache::addEncoded(const std::string& key, std::string_view bytes) {
-    return addEncoded(key, bytes, nullptr);
-}
-
-Texture* TextureCache::addEncoded(const std::string& key, std::string_view bytes, Texture::Source reread) {
     if (Texture* texture = find(key)) return texture;
     std::optional<Image> measured = Image::measure(bytes);
     if (!measured) return nullptr;
     if (!keepsPixels_) return add(key, std::move(*measured));
-    return textures_[key] = reread ? make<Texture>(*measured, std::move(reread))
-                                   : make<Texture>(*measured, std::string(bytes));
+    return textures_[key] = make<Texture>(*measured, std::string(bytes));
 }
 
 Texture* TextureCache::load(const std::string& path) {
     if (Texture* texture = find(path)) return texture;
-    return addEncoded(path, files().read(path), rereadOf(path));
+    return addEncoded(path, files().read(path));
 }
 
 void TextureCache::removeUnused() {
@@ -140,13 +124,7 @@ void TextureCache::finishLoad(const std::string& path, std::optional<Image> imag
     Texture* texture = find(path);
     if (image && !texture) {
         texture = add(path, std::move(*image));
-        if (Texture::Source reread = rereadOf(path); keepsPixels_) {
-            if (reread) {
-                texture->keepSource(std::move(reread));
-            } else {
-                texture->keepSource(std::move(bytes));
-            }
-        }
+        if (keepsPixels_) texture->keepSource(std::move(bytes));
     }
     for (const auto& receiver : load.mapped().receivers) receiver(texture);
 }

@@ -20,11 +20,7 @@ public:
     /// shown: drawn, near the part of the screen in view, or asked for ahead. A run that draws nothing only
     /// reads their header. Pixels that are not drawn soon are let go of (`letGoOfUnwanted`).
     Texture* addEncoded(const std::string& key, std::string_view bytes);
-    /// The same for a file that `reread` reads again, from any thread, whenever the picture is to be
-    /// decoded: `bytes` are only measured, and nothing of the file is kept. Without `reread` they are.
-    Texture* addEncoded(const std::string& key, std::string_view bytes, Texture::Source reread);
-    /// Loads a picture file, an asset or a full path, which is also its key, as `addEncoded` does. An asset
-    /// does not change, and is read again to be decoded; the bytes of another file are kept.
+    /// Loads a picture file, an asset or a full path, which is also its key, as `addEncoded` does.
     Texture* load(const std::string& path);
     /// Decodes on another thread and answers on the game thread, at once when the texture is already here.
     void loadAsync(const std::string& path, std::function<void(Texture*)> done);

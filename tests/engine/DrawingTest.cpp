@@ -451,27 +451,6 @@ TEST_F(DrawingTest, APictureStillBeingDecodedAheadIsLetGoOfWhenWhatItWasForIsOve
     EXPECT_EQ(pixel(40, 60), kRed);
 }
 
-TEST_F(DrawingTest, AnAssetIsReadAgainWhenItIsDecodedAndTheBytesOfAnyOtherFileAreKept) {
-    const struct {
-        bool asset;
-        Color afterwards;
-    } kCases[] = {{true, kBlue}, {false, kRed}};
-    for (const auto& [asset, afterwards] : kCases) {
-        const std::string name = asset ? "again.png" : "kept.png";
-        ASSERT_TRUE(quarters(40).savePng(files().fullPath(name)));
-        Texture* texture = textures().load(asset ? name : files().fullPath(name));
-        Node* sprite = scene()->add(make<Sprite>(texture), {50, 50});
-        shoot();
-        EXPECT_EQ(pixel(40, 60), kRed);
-        // Only a file that changes tells whether its bytes were kept.
-        ASSERT_TRUE(Image::filled(40, 40, kBlue).savePng(files().fullPath(name)));
-        ASSERT_TRUE(texture->forgetPixels());
-        shoot();
-        EXPECT_EQ(pixel(40, 60), afterwards) << name;
-        sprite->removeFromParent();
-    }
-}
-
 // Low memory: what nothing shows goes, a picture or a page of glyphs, and what is shown stays as it was.
 TEST_F(DrawingTest, TrimmingLetsGoOfWhatNothingShowsAndLeavesThePictureAsItWas) {
     ASSERT_TRUE(quarters(40).savePng(files().fullPath("shown.png")));
