@@ -59,13 +59,26 @@ std::optional<Image> measureWholeJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+int blocksAcross(int pixels) {
+    return (pixels + Image::kBlock - 1) / Image::kBlock;
+}
+
 void premultiply(Image& image) {
     image.opaque = true;
-    for (Color& pixel : image.pixels) {
-        if (pixel.a == 255) continue;
-        image.opaque = false;
-        pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
+    image.opaqueBlocks.assign(static_cast<std::size_t>(blocksAcross(image.width)) * blocksAcross(image.height),
+                              true);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            Color& pixel = image.at(x, y);
+            if (pixel.a == 255) continue;
+            image.opaque = false;
+            image.opaqueBlocks[static_cast<std::size_t>(y / Image::kBlock) * blocksAcross(image.width) +
+                               x / Image::kBlock] = false;
+            pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
+        }
     }
+    // The picture as a whole says it all.
+    if (image.opaque) image.opaqueBlocks.clear();
 }
 
 /// Both libraries report a fault by a jump back to where the reading began. Nothing between that point and
@@ -215,6 +228,21 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     std::optional<Image> image = bytes.starts_with(kPngStart) ? decodePng(bytes) : decodeJpeg(bytes);
     if (image) premultiply(*image);
     return image;
+}
+
+bool Image::opaqueWithin(int left, int top, int right, int bottom) const {
+    if (opaque) return true;
+    if (opaqueBlocks.empty() || width <= 0 || height <= 0) return false;
+    const int across = blocksAcross(width);
+    const int firstColumn = std::clamp(left, 0, width - 1) / kBlock;
+    const int lastColumn = std::clamp(right, 0, width - 1) / kBlock;
+    for (int row = std::clamp(top, 0, height - 1) / kBlock; row <= std::clamp(bottom, 0, height - 1) / kBlock;
+         ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (!opaqueBlocks[static_cast<std::size_t>(row) * across + column]) return false;
+        }
+    }
+    return true;
 }
 
 bool Image::savePng(const std::string& path) const {

@@ -16,6 +16,10 @@ struct Image {
     int height = 0;
     std::vector<Color> pixels;
     bool opaque = false;  ///< known to have no see-through pixel, so it can be drawn without blending
+    /// Of a picture that is not opaque as a whole, whether each block of kBlock × kBlock pixels is, row by row
+    /// from the top; empty where that is not known.
+    std::vector<bool> opaqueBlocks;
+    static constexpr int kBlock = 8;
 
     static Image filled(int width, int height, Color color = {0, 0, 0, 0});
 
@@ -26,6 +30,10 @@ struct Image {
     static std::optional<Image> measure(std::string_view bytes);
 
     bool savePng(const std::string& path) const;
+
+    /// Whether every pixel of the columns `left` to `right` and the rows `top` to `bottom` (both included,
+    /// held to the picture) is known to cover what lies below.
+    bool opaqueWithin(int left, int top, int right, int bottom) const;
 
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Color& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

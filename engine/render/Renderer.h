@@ -110,11 +110,14 @@ private:
         bool operator==(const Frame& other) const;
     };
 
+    /// Leaves out what opaque quads drawn later hide: a quad wholly beneath one, and of an upright quad that
+    /// is partly beneath one, the part beneath. Then counts the fill of what is left.
+    void leaveOutHidden();
     bool isVisible(const Quad& quad) const;
     /// Whether it lies near enough to the part in view to be drawn soon.
     bool isNear(const Quad& quad) const;
     static bool overlaps(const Quad& quad, const Rect& area);
-    void countFill(const Quad& quad, bool blended);
+    void countFill(const Quad& quad, const BatchState& state);
     void setStencil(BatchState::Stencil mode, int depth);
     void flush();
 

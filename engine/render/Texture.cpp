@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <future>
 #include <thread>
 #include <vector>
@@ -100,6 +101,16 @@ void Texture::prepare() {
     } else {
         image_ = Image::filled(image_.width, image_.height);
     }
+}
+
+bool Texture::opaqueWithin(const Rect& uv) {
+    if (opaque()) return true;
+    // A patch may change what is known.
+    if (!opacityKnown_ || use_ != Use::Fixed) return false;
+    // Filtering reaches a texel beyond each edge.
+    const auto texel = [](float at, int size) { return static_cast<int>(std::floor(at * size)); };
+    return image_.opaqueWithin(texel(uv.x, image_.width) - 1, texel(uv.y, image_.height) - 1,
+                               texel(uv.maxX(), image_.width) + 1, texel(uv.maxY(), image_.height) + 1);
 }
 
 bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {

@@ -32,6 +32,9 @@ public:
         }
         return image_.opaque;
     }
+    /// Whether every pixel that drawing the part `uv` (texture coordinates, y from the top) may sample
+    /// covers what lies below; as `opaque`, not known counts as see-through.
+    bool opaqueWithin(const Rect& uv);
     /// Decodes the picture now rather than at its first showing. One that cannot be decoded shows nothing.
     /// A decoding begun by `decodeSoon` is waited for, or taken over when it has not started yet.
     void prepare();
