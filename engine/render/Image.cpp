@@ -7,6 +7,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <numeric>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -64,21 +66,34 @@ int blocksAcross(int pixels) {
 }
 
 void premultiply(Image& image) {
-    image.opaque = true;
-    image.opaqueBlocks.assign(static_cast<std::size_t>(blocksAcross(image.width)) * blocksAcross(image.height),
-                              true);
+    const int across = blocksAcross(image.width);
+    std::vector<int> opaque(static_cast<std::size_t>(across) * blocksAcross(image.height));
+    std::vector<int> clear(opaque.size());
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             Color& pixel = image.at(x, y);
-            if (pixel.a == 255) continue;
-            image.opaque = false;
-            image.opaqueBlocks[static_cast<std::size_t>(y / Image::kBlock) * blocksAcross(image.width) +
-                               x / Image::kBlock] = false;
+            const std::size_t block = static_cast<std::size_t>(y / Image::kBlock) * across + x / Image::kBlock;
+            if (pixel.a == 255) {
+                ++opaque[block];
+                continue;
+            }
+            if (pixel.a == 0) ++clear[block];
             pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
         }
     }
+    image.opaque = std::cmp_equal(std::reduce(opaque.begin(), opaque.end()), image.pixels.size());
     // The picture as a whole says it all.
-    if (image.opaque) image.opaqueBlocks.clear();
+    if (image.opaque) return;
+    image.blocks.resize(opaque.size());
+    for (std::size_t block = 0; block < opaque.size(); ++block) {
+        const int column = static_cast<int>(block % across) * Image::kBlock;
+        const int row = static_cast<int>(block / across) * Image::kBlock;
+        const int pixels = (std::min(column + Image::kBlock, image.width) - column) *
+                           (std::min(row + Image::kBlock, image.height) - row);
+        image.blocks[block] = opaque[block] == pixels ? Image::Cover::All
+                              : clear[block] == pixels ? Image::Cover::Nothing
+                                                       : Image::Cover::Some;
+    }
 }
 
 /// Both libraries report a fault by a jump back to where the reading began. Nothing between that point and
@@ -230,19 +245,21 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     return image;
 }
 
-bool Image::opaqueWithin(int left, int top, int right, int bottom) const {
-    if (opaque) return true;
-    if (opaqueBlocks.empty() || width <= 0 || height <= 0) return false;
+Image::Cover Image::coverWithin(int left, int top, int right, int bottom) const {
+    if (opaque) return Cover::All;
+    if (blocks.empty() || width <= 0 || height <= 0) return Cover::Some;
     const int across = blocksAcross(width);
     const int firstColumn = std::clamp(left, 0, width - 1) / kBlock;
     const int lastColumn = std::clamp(right, 0, width - 1) / kBlock;
-    for (int row = std::clamp(top, 0, height - 1) / kBlock; row <= std::clamp(bottom, 0, height - 1) / kBlock;
-         ++row) {
+    const int firstRow = std::clamp(top, 0, height - 1) / kBlock;
+    const int lastRow = std::clamp(bottom, 0, height - 1) / kBlock;
+    const Cover first = blocks[static_cast<std::size_t>(firstRow) * across + firstColumn];
+    for (int row = firstRow; row <= lastRow; ++row) {
         for (int column = firstColumn; column <= lastColumn; ++column) {
-            if (!opaqueBlocks[static_cast<std::size_t>(row) * across + column]) return false;
+            if (blocks[static_cast<std::size_t>(row) * across + column] != first) return Cover::Some;
         }
     }
-    return true;
+    return first;
 }
 
 bool Image::savePng(const std::string& path) const {

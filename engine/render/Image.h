@@ -16,9 +16,11 @@ struct Image {
     int height = 0;
     std::vector<Color> pixels;
     bool opaque = false;  ///< known to have no see-through pixel, so it can be drawn without blending
-    /// Of a picture that is not opaque as a whole, whether each block of kBlock × kBlock pixels is, row by row
-    /// from the top; empty where that is not known.
-    std::vector<bool> opaqueBlocks;
+    /// What covers what lies below.
+    enum class Cover : std::uint8_t { Nothing, Some, All };
+    /// Of a picture that is not opaque as a whole, what each block of kBlock × kBlock pixels covers, row by
+    /// row from the top; empty where that is not known.
+    std::vector<Cover> blocks;
     static constexpr int kBlock = 8;
 
     static Image filled(int width, int height, Color color = {0, 0, 0, 0});
@@ -31,9 +33,9 @@ struct Image {
 
     bool savePng(const std::string& path) const;
 
-    /// Whether every pixel of the columns `left` to `right` and the rows `top` to `bottom` (both included,
-    /// held to the picture) is known to cover what lies below.
-    bool opaqueWithin(int left, int top, int right, int bottom) const;
+    /// What the pixels of the columns `left` to `right` and the rows `top` to `bottom` (both included, held
+    /// to the picture) are known to cover: Some where it is not known.
+    Cover coverWithin(int left, int top, int right, int bottom) const;
 
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Color& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -27,6 +27,64 @@ Image whitePixel() {
 
 }  // namespace
 
+namespace {
+
+/// A convex shape of a few corners, in order around it.
+struct Outline {
+    // A quad cut by four edges has eight corners at most.
+    std::array<Vec2, 8> corners;
+    std::size_t count = 0;
+
+    /// Keeps what lies on the inner side of a line.
+    template <class Inside, class Crossing>
+    void cut(Inside inside, Crossing crossing) {
+        Outline kept;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i];
+            const Vec2 to = corners[(i + 1) % count];
+            if (inside(from)) kept.corners[kept.count++] = from;
+            if (inside(from) != inside(to)) kept.corners[kept.count++] = crossing(from, to);
+        }
+        *this = kept;
+    }
+
+    double area() const {
+        double twice = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i];
+            const Vec2 to = corners[(i + 1) % count];
+            twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+        }
+        return std::abs(twice) / 2;
+    }
+};
+
+/// The area of `quad` that lies inside `area`.
+double areaWithin(const Quad& quad, const Rect& area) {
+    Outline shape;
+    for (const Vertex& corner : quad) shape.corners[shape.count++] = corner.position;
+    if (std::ranges::all_of(
+            quad, [&](Vec2 p) { return area.contains(p); }, &Vertex::position))
+        return shape.area();
+    const auto atX = [](float x) {
+        return [x](Vec2 from, Vec2 to) {
+            return Vec2{x, from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x)};
+        };
+    };
+    const auto atY = [](float y) {
+        return [y](Vec2 from, Vec2 to) {
+            return Vec2{from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), y};
+        };
+    };
+    shape.cut([&](Vec2 p) { return p.x >= area.x; }, atX(area.x));
+    shape.cut([&](Vec2 p) { return p.x <= area.maxX(); }, atX(area.maxX()));
+    shape.cut([&](Vec2 p) { return p.y >= area.y; }, atY(area.y));
+    shape.cut([&](Vec2 p) { return p.y <= area.maxY(); }, atY(area.maxY()));
+    return shape.area();
+}
+
+}  // namespace
+
 Renderer::Renderer(RenderDevice& device) : device_(device), white_(make<Texture>(whitePixel())) {}
 
 void Renderer::beginFrame(Rect viewport, Size design) {
@@ -134,8 +192,83 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad) {
         return;
     }
     if (!texture) texture = white_;
-    const bool blended = std::ranges::any_of(quad, [](auto& v) { return v.color.a < 255; }) ||
-                         !texture->opaqueWithin(uvBounds(quad));
+    const Image::Cover cover = texture->coverWithin(uvBounds(quad));
+    // A stencil's shape marks all of itself, whatever its picture shows.
+    const bool paints = state_.stencil == BatchState::Stencil::Test;
+    if (cover == Image::Cover::Nothing && paints) return;
+    const bool blended =
+        cover != Image::Cover::All || std::ranges::any_of(quad, [](auto& v) { return v.color.a < 255; });
+    if (!blended || !paints || !drawShowingParts(*texture, quad)) addQuad(texture, quad, blended);
+}
+
+bool Renderer::drawShowingParts(Texture& texture, const Quad& quad) {
+    // Below this a quad costs less to fill than to look over.
+    constexpr double kLeastScreens = 0.05;
+    constexpr int kMostCells = 16;
+    if (!std::ranges::all_of(quad, [&](const Vertex& v) { return v.color == quad[0].color; })) return false;
+    const Vec2 along = quad[1].uv - quad[0].uv;
+    const Vec2 across = quad[3].uv - quad[0].uv;
+    const Vec2 skew = quad[0].uv + quad[2].uv - quad[1].uv - quad[3].uv;
+    constexpr float kLeast = 1e-5F;
+    // The picture must be laid on evenly and upright in it, so that each cell is an upright part of it.
+    if (std::abs(skew.x) > kLeast || std::abs(skew.y) > kLeast || (along.x != 0 && along.y != 0) ||
+        (across.x != 0 && across.y != 0))
+        return false;
+    if (areaWithin(quad, visibleArea()) < kLeastScreens * screen_.width * screen_.height) return false;
+    const Size size = texture.size();
+    const auto cellsOver = [&](Vec2 side) {
+        const double texels = std::abs(side.x) * size.width + std::abs(side.y) * size.height;
+        return std::clamp(static_cast<int>(std::lround(texels / Image::kBlock)), 1, kMostCells);
+    };
+    const int columns = cellsOver(along);
+    const int rows = cellsOver(across);
+    // Where on the quad a share of each side lies, and what part of the picture.
+    const auto at = [&](double s, double t) {
+        const auto mix = [&](auto corner) {
+            return static_cast<float>(corner(quad[0]) * (1 - s) * (1 - t) + corner(quad[1]) * s * (1 - t) +
+                                      corner(quad[2]) * s * t + corner(quad[3]) * (1 - s) * t);
+        };
+        return Vertex{{mix([](const Vertex& v) { return double{v.position.x}; }),
+                       mix([](const Vertex& v) { return double{v.position.y}; })},
+                      {mix([](const Vertex& v) { return double{v.uv.x}; }),
+                       mix([](const Vertex& v) { return double{v.uv.y}; })},
+                      quad[0].color};
+    };
+    const auto share = [](int cell, int cells) { return static_cast<double>(cell) / cells; };
+    std::array<bool, static_cast<std::size_t>(kMostCells) * kMostCells> shows{};
+    bool anyClear = false;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vec2 from = at(share(column, columns), share(row, rows)).uv;
+            const Vec2 to = at(share(column + 1, columns), share(row + 1, rows)).uv;
+            const Rect part{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                            std::abs(to.y - from.y)};
+            const bool clear = texture.coverWithin(part) == Image::Cover::Nothing;
+            shows[static_cast<std::size_t>(row * columns + column)] = !clear;
+            anyClear = anyClear || clear;
+        }
+    }
+    if (!anyClear) return false;
+    // Each row's runs of cells that show something, as one quad each.
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns;) {
+            if (!shows[static_cast<std::size_t>(row * columns + column)]) {
+                ++column;
+                continue;
+            }
+            const int first = column;
+            while (column < columns && shows[static_cast<std::size_t>(row * columns + column)]) ++column;
+            const double s0 = share(first, columns);
+            const double s1 = share(column, columns);
+            const double t0 = share(row, rows);
+            const double t1 = share(row + 1, rows);
+            addQuad(&texture, {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)}, true);
+        }
+    }
+    return true;
+}
+
+void Renderer::addQuad(Texture* texture, const Quad& quad, bool blended) {
     if (texture != batchTexture_ || blended != state_.blended ||
         gathered_.vertices.size() - batchStart_ == RenderDevice::kMaxQuads * 4) {
         flush();
@@ -145,63 +278,6 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad) {
     gathered_.vertices.insert(gathered_.vertices.end(), quad.begin(), quad.end());
 }
 
-namespace {
-
-/// A convex shape of a few corners, in order around it.
-struct Outline {
-    // A quad cut by four edges has eight corners at most.
-    std::array<Vec2, 8> corners;
-    std::size_t count = 0;
-
-    /// Keeps what lies on the inner side of a line.
-    template <class Inside, class Crossing>
-    void cut(Inside inside, Crossing crossing) {
-        Outline kept;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 from = corners[i];
-            const Vec2 to = corners[(i + 1) % count];
-            if (inside(from)) kept.corners[kept.count++] = from;
-            if (inside(from) != inside(to)) kept.corners[kept.count++] = crossing(from, to);
-        }
-        *this = kept;
-    }
-
-    double area() const {
-        double twice = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 from = corners[i];
-            const Vec2 to = corners[(i + 1) % count];
-            twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
-        }
-        return std::abs(twice) / 2;
-    }
-};
-
-/// The area of `quad` that lies inside `area`.
-double areaWithin(const Quad& quad, const Rect& area) {
-    Outline shape;
-    for (const Vertex& corner : quad) shape.corners[shape.count++] = corner.position;
-    if (std::ranges::all_of(
-            quad, [&](Vec2 p) { return area.contains(p); }, &Vertex::position))
-        return shape.area();
-    const auto atX = [](float x) {
-        return [x](Vec2 from, Vec2 to) {
-            return Vec2{x, from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x)};
-        };
-    };
-    const auto atY = [](float y) {
-        return [y](Vec2 from, Vec2 to) {
-            return Vec2{from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), y};
-        };
-    };
-    shape.cut([&](Vec2 p) { return p.x >= area.x; }, atX(area.x));
-    shape.cut([&](Vec2 p) { return p.x <= area.maxX(); }, atX(area.maxX()));
-    shape.cut([&](Vec2 p) { return p.y >= area.y; }, atY(area.y));
-    shape.cut([&](Vec2 p) { return p.y <= area.maxY(); }, atY(area.maxY()));
-    return shape.area();
-}
-
-}  // namespace
 
 void Renderer::countFill(const Quad& quad, const BatchState& state) {
     const double screens = areaWithin(quad, state.scissor.value_or(screen_)) /

@@ -113,6 +113,10 @@ private:
     /// Leaves out what opaque quads drawn later hide: a quad wholly beneath one, and of an upright quad that
     /// is partly beneath one, the part beneath. Then counts the fill of what is left.
     void leaveOutHidden();
+    /// Of a large see-through quad, draws only the parts whose picture shows something; false when it is
+    /// not worth it.
+    bool drawShowingParts(Texture& texture, const Quad& quad);
+    void addQuad(Texture* texture, const Quad& quad, bool blended);
     bool isVisible(const Quad& quad) const;
     /// Whether it lies near enough to the part in view to be drawn soon.
     bool isNear(const Quad& quad) const;

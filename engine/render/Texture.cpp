@@ -103,14 +103,14 @@ void Texture::prepare() {
     }
 }
 
-bool Texture::opaqueWithin(const Rect& uv) {
-    if (opaque()) return true;
+Image::Cover Texture::coverWithin(const Rect& uv) {
+    if (opaque()) return Image::Cover::All;
     // A patch may change what is known.
-    if (!opacityKnown_ || use_ != Use::Fixed) return false;
+    if (!opacityKnown_ || use_ != Use::Fixed) return Image::Cover::Some;
     // Filtering reaches a texel beyond each edge.
     const auto texel = [](float at, int size) { return static_cast<int>(std::floor(at * size)); };
-    return image_.opaqueWithin(texel(uv.x, image_.width) - 1, texel(uv.y, image_.height) - 1,
-                               texel(uv.maxX(), image_.width) + 1, texel(uv.maxY(), image_.height) + 1);
+    return image_.coverWithin(texel(uv.x, image_.width) - 1, texel(uv.y, image_.height) - 1,
+                              texel(uv.maxX(), image_.width) + 1, texel(uv.maxY(), image_.height) + 1);
 }
 
 bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {
