@@ -67,32 +67,33 @@ int blocksAcross(int pixels) {
 
 void premultiply(Image& image) {
     const int across = blocksAcross(image.width);
-    std::vector<int> opaque(static_cast<std::size_t>(across) * blocksAcross(image.height));
-    std::vector<int> clear(opaque.size());
+    // Filtering reads a pixel beyond each edge of a part, so a block tells of the pixels around it too.
+    std::vector<bool> seeThrough(static_cast<std::size_t>(across) * blocksAcross(image.height));
+    std::vector<bool> shows(seeThrough.size());
+    image.opaque = true;
     for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             Color& pixel = image.at(x, y);
-            const std::size_t block = static_cast<std::size_t>(y / Image::kBlock) * across + x / Image::kBlock;
-            if (pixel.a == 255) {
-                ++opaque[block];
-                continue;
+            if (pixel.a != 255) image.opaque = false;
+            if (pixel.a != 255) pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
+            for (int row = std::max(y - 1, 0) / Image::kBlock; row <= std::min(y + 1, image.height - 1) / Image::kBlock;
+                 ++row) {
+                for (int column = std::max(x - 1, 0) / Image::kBlock;
+                     column <= std::min(x + 1, image.width - 1) / Image::kBlock; ++column) {
+                    const std::size_t block = static_cast<std::size_t>(row) * across + column;
+                    if (pixel.a != 255) seeThrough[block] = true;
+                    if (pixel.a != 0) shows[block] = true;
+                }
             }
-            if (pixel.a == 0) ++clear[block];
-            pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
         }
     }
-    image.opaque = std::cmp_equal(std::reduce(opaque.begin(), opaque.end()), image.pixels.size());
     // The picture as a whole says it all.
     if (image.opaque) return;
-    image.blocks.resize(opaque.size());
-    for (std::size_t block = 0; block < opaque.size(); ++block) {
-        const int column = static_cast<int>(block % across) * Image::kBlock;
-        const int row = static_cast<int>(block / across) * Image::kBlock;
-        const int pixels = (std::min(column + Image::kBlock, image.width) - column) *
-                           (std::min(row + Image::kBlock, image.height) - row);
-        image.blocks[block] = opaque[block] == pixels ? Image::Cover::All
-                              : clear[block] == pixels ? Image::Cover::Nothing
-                                                       : Image::Cover::Some;
+    image.blocks.resize(shows.size());
+    for (std::size_t block = 0; block < shows.size(); ++block) {
+        image.blocks[block] = !seeThrough[block] ? Image::Cover::All
+                              : !shows[block]    ? Image::Cover::Nothing
+                                                 : Image::Cover::Some;
     }
 }
 

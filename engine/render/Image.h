@@ -18,8 +18,8 @@ struct Image {
     bool opaque = false;  ///< known to have no see-through pixel, so it can be drawn without blending
     /// What covers what lies below.
     enum class Cover : std::uint8_t { Nothing, Some, All };
-    /// Of a picture that is not opaque as a whole, what each block of kBlock × kBlock pixels covers, row by
-    /// row from the top; empty where that is not known.
+    /// Of a picture that is not opaque as a whole, what each block of kBlock × kBlock pixels covers together
+    /// with the pixels next to it, which filtering reads too; row by row from the top, empty where not known.
     std::vector<Cover> blocks;
     static constexpr int kBlock = 8;
 
@@ -33,8 +33,8 @@ struct Image {
 
     bool savePng(const std::string& path) const;
 
-    /// What the pixels of the columns `left` to `right` and the rows `top` to `bottom` (both included, held
-    /// to the picture) are known to cover: Some where it is not known.
+    /// What drawing the columns `left` to `right` and the rows `top` to `bottom` (both included, held to the
+    /// picture) is known to cover, filtering included: Some where it is not known.
     Cover coverWithin(int left, int top, int right, int bottom) const;
 
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -98,6 +98,7 @@ void Renderer::beginFrame(Rect viewport, Size design) {
     gathered_.batches.clear();
     gathered_.vertices.clear();
     gathered_.fill = {};
+    gathered_.guessesCover = false;
     batchStart_ = 0;
 }
 
@@ -134,7 +135,8 @@ bool Renderer::picturesReady() {
     if (!keptBackSince_) keptBackSince_ = now;
     if (now - *keptBackSince_ > kLongestWait) return true;
     const TimeBudget budget(kUploadBudget);
-    bool ready = true;
+    // A picture decoded since the frame was gathered is drawn as it should be by the next one.
+    bool ready = !gathered_.guessesCover;
     for (const Batch& batch : gathered_.batches) {
         Texture& texture = *batch.texture;
         if (texture.uploaded()) continue;
@@ -192,6 +194,7 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad) {
         return;
     }
     if (!texture) texture = white_;
+    if (!texture->uploaded() && !texture->decoded()) gathered_.guessesCover = true;
     const Image::Cover cover = texture->coverWithin(uvBounds(quad));
     // A stencil's shape marks all of itself, whatever its picture shows.
     const bool paints = state_.stencil == BatchState::Stencil::Test;
@@ -204,24 +207,40 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad) {
 bool Renderer::drawShowingParts(Texture& texture, const Quad& quad) {
     // Below this a quad costs less to fill than to look over.
     constexpr double kLeastScreens = 0.05;
-    constexpr int kMostCells = 16;
+    constexpr std::size_t kMostCells = 24;
     if (!std::ranges::all_of(quad, [&](const Vertex& v) { return v.color == quad[0].color; })) return false;
     const Vec2 along = quad[1].uv - quad[0].uv;
     const Vec2 across = quad[3].uv - quad[0].uv;
     const Vec2 skew = quad[0].uv + quad[2].uv - quad[1].uv - quad[3].uv;
     constexpr float kLeast = 1e-5F;
     // The picture must be laid on evenly and upright in it, so that each cell is an upright part of it.
-    if (std::abs(skew.x) > kLeast || std::abs(skew.y) > kLeast || (along.x != 0 && along.y != 0) ||
-        (across.x != 0 && across.y != 0))
+    if (std::abs(skew.x) > kLeast || std::abs(skew.y) > kLeast || (along.x != 0) == (along.y != 0) ||
+        (across.x != 0) == (across.y != 0))
         return false;
     if (areaWithin(quad, visibleArea()) < kLeastScreens * screen_.width * screen_.height) return false;
+    // Cells meet where the blocks of the picture do, so that each asks about as few of them as it can.
     const Size size = texture.size();
-    const auto cellsOver = [&](Vec2 side) {
-        const double texels = std::abs(side.x) * size.width + std::abs(side.y) * size.height;
-        return std::clamp(static_cast<int>(std::lround(texels / Image::kBlock)), 1, kMostCells);
+    const auto cellEdges = [&](Vec2 side, std::vector<double>& shares) {
+        const bool alongX = side.x != 0;
+        const double from = alongX ? double{quad[0].uv.x} * size.width : double{quad[0].uv.y} * size.height;
+        const double to = from + (alongX ? double{side.x} * size.width : double{side.y} * size.height);
+        std::vector<double> inner;
+        const double low = std::min(from, to);
+        for (double edge = (std::floor(low / Image::kBlock) + 1) * Image::kBlock; edge < std::max(from, to);
+             edge += Image::kBlock)
+            inner.push_back((edge - from) / (to - from));
+        if (to < from) std::ranges::reverse(inner);
+        shares.assign(1, 0);
+        const std::size_t step = inner.size() / kMostCells + 1;
+        for (std::size_t i = step - 1; i < inner.size(); i += step) shares.push_back(inner[i]);
+        shares.push_back(1);
     };
-    const int columns = cellsOver(along);
-    const int rows = cellsOver(across);
+    std::vector<double> columnEdges;
+    std::vector<double> rowEdges;
+    cellEdges(along, columnEdges);
+    cellEdges(across, rowEdges);
+    const std::size_t columns = columnEdges.size() - 1;
+    const std::size_t rows = rowEdges.size() - 1;
     // Where on the quad a share of each side lies, and what part of the picture.
     const auto at = [&](double s, double t) {
         const auto mix = [&](auto corner) {
@@ -234,34 +253,33 @@ bool Renderer::drawShowingParts(Texture& texture, const Quad& quad) {
                        mix([](const Vertex& v) { return double{v.uv.y}; })},
                       quad[0].color};
     };
-    const auto share = [](int cell, int cells) { return static_cast<double>(cell) / cells; };
-    std::array<bool, static_cast<std::size_t>(kMostCells) * kMostCells> shows{};
+    std::vector<bool> shows(rows * columns);
     bool anyClear = false;
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns; ++column) {
-            const Vec2 from = at(share(column, columns), share(row, rows)).uv;
-            const Vec2 to = at(share(column + 1, columns), share(row + 1, rows)).uv;
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t column = 0; column < columns; ++column) {
+            const Vec2 from = at(columnEdges[column], rowEdges[row]).uv;
+            const Vec2 to = at(columnEdges[column + 1], rowEdges[row + 1]).uv;
             const Rect part{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
                             std::abs(to.y - from.y)};
             const bool clear = texture.coverWithin(part) == Image::Cover::Nothing;
-            shows[static_cast<std::size_t>(row * columns + column)] = !clear;
+            shows[row * columns + column] = !clear;
             anyClear = anyClear || clear;
         }
     }
     if (!anyClear) return false;
     // Each row's runs of cells that show something, as one quad each.
-    for (int row = 0; row < rows; ++row) {
-        for (int column = 0; column < columns;) {
-            if (!shows[static_cast<std::size_t>(row * columns + column)]) {
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t column = 0; column < columns;) {
+            if (!shows[row * columns + column]) {
                 ++column;
                 continue;
             }
-            const int first = column;
-            while (column < columns && shows[static_cast<std::size_t>(row * columns + column)]) ++column;
-            const double s0 = share(first, columns);
-            const double s1 = share(column, columns);
-            const double t0 = share(row, rows);
-            const double t1 = share(row + 1, rows);
+            const std::size_t first = column;
+            while (column < columns && shows[row * columns + column]) ++column;
+            const double s0 = columnEdges[first];
+            const double s1 = columnEdges[column];
+            const double t0 = rowEdges[row];
+            const double t1 = rowEdges[row + 1];
             addQuad(&texture, {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)}, true);
         }
     }

@@ -106,6 +106,8 @@ private:
         std::vector<Batch> batches;
         std::vector<Vertex> vertices;
         FrameFill fill;
+        /// Whether a picture was not yet decoded, so that what it covers was not known.
+        bool guessesCover = false;
 
         bool operator==(const Frame& other) const;
     };

@@ -107,10 +107,12 @@ Image::Cover Texture::coverWithin(const Rect& uv) {
     if (opaque()) return Image::Cover::All;
     // A patch may change what is known.
     if (!opacityKnown_ || use_ != Use::Fixed) return Image::Cover::Some;
-    // Filtering reaches a texel beyond each edge.
-    const auto texel = [](float at, int size) { return static_cast<int>(std::floor(at * size)); };
-    return image_.coverWithin(texel(uv.x, image_.width) - 1, texel(uv.y, image_.height) - 1,
-                              texel(uv.maxX(), image_.width) + 1, texel(uv.maxY(), image_.height) + 1);
+    // A part that ends on the edge between two texels ends there, whatever rounding did to it.
+    constexpr double kSlack = 1e-3;
+    const auto first = [](float at, int size) { return static_cast<int>(std::floor(at * size + kSlack)); };
+    const auto last = [](float at, int size) { return static_cast<int>(std::ceil(at * size - kSlack)) - 1; };
+    return image_.coverWithin(first(uv.x, image_.width), first(uv.y, image_.height), last(uv.maxX(), image_.width),
+                              last(uv.maxY(), image_.height));
 }
 
 bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {
