@@ -76,8 +76,8 @@ void premultiply(Image& image) {
             Color& pixel = image.at(x, y);
             if (pixel.a != 255) image.opaque = false;
             if (pixel.a != 255) pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
-            for (int row = std::max(y - 1, 0) / Image::kBlock; row <= std::min(y + 1, image.height - 1) / Image::kBlock;
-                 ++row) {
+            for (int row = std::max(y - 1, 0) / Image::kBlock;
+                 row <= std::min(y + 1, image.height - 1) / Image::kBlock; ++row) {
                 for (int column = std::max(x - 1, 0) / Image::kBlock;
                      column <= std::min(x + 1, image.width - 1) / Image::kBlock; ++column) {
                     const std::size_t block = static_cast<std::size_t>(row) * across + column;

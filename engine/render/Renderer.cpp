@@ -13,8 +13,10 @@ namespace {
 
 /// The part of its picture that a quad shows.
 Rect uvBounds(const Quad& quad) {
-    const auto [left, right] = std::ranges::minmax(quad | std::views::transform([](auto& v) { return v.uv.x; }));
-    const auto [top, bottom] = std::ranges::minmax(quad | std::views::transform([](auto& v) { return v.uv.y; }));
+    const auto [left, right] =
+        std::ranges::minmax(quad | std::views::transform([](auto& v) { return v.uv.x; }));
+    const auto [top, bottom] =
+        std::ranges::minmax(quad | std::views::transform([](auto& v) { return v.uv.y; }));
     return {left, top, right - left, bottom - top};
 }
 
@@ -296,7 +298,6 @@ void Renderer::addQuad(Texture* texture, const Quad& quad, bool blended) {
     gathered_.vertices.insert(gathered_.vertices.end(), quad.begin(), quad.end());
 }
 
-
 void Renderer::countFill(const Quad& quad, const BatchState& state) {
     const double screens = areaWithin(quad, state.scissor.value_or(screen_)) /
                            (static_cast<double>(screen_.width) * screen_.height);
@@ -336,7 +337,8 @@ Box boxOf(const Rect& rect) {
 /// The box that a quad's corners outline, when they outline an upright one.
 std::optional<Box> uprightBox(const Quad& quad) {
     const auto at = [&](std::size_t corner) { return quad[corner].position; };
-    const bool sidesAlong = at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x;
+    const bool sidesAlong =
+        at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x;
     const bool sidesAcross =
         at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
     if (!sidesAlong && !sidesAcross) return std::nullopt;
@@ -372,7 +374,8 @@ Quad cut(const Quad& quad, const Box& whole, const Box& part) {
                            corner.position.y == whole.bottom ? part.bottom : part.top};
         const double s = share(corner.position - origin, along);
         const double t = share(corner.position - origin, across);
-        corner.uv = {quad[0].uv.x + s * uvAlong.x + t * uvAcross.x, quad[0].uv.y + s * uvAlong.y + t * uvAcross.y};
+        corner.uv = {quad[0].uv.x + s * uvAlong.x + t * uvAcross.x,
+                     quad[0].uv.y + s * uvAlong.y + t * uvAcross.y};
     }
     return piece;
 }

@@ -37,9 +37,10 @@ struct FrameFill {
     double blended = 0;
 };
 
-/// Gathers quads into as few draw calls as their order allows, and drops those that nobody would see. A frame
-/// is gathered first and sent to the device only when asked, so that one that would look like the last one
-/// sent can be left out.
+/// Gathers quads into as few draw calls as their order allows, and drops what nobody would see: quads off
+/// screen, what an opaque quad drawn later hides, and the parts of a large picture that show nothing. The
+/// opaque parts of a picture are drawn without blending. A frame is gathered first and sent to the device
+/// only when asked, so that one that would look like the last one sent can be left out.
 class Renderer {
 public:
     explicit Renderer(RenderDevice& device);

@@ -111,8 +111,8 @@ Image::Cover Texture::coverWithin(const Rect& uv) {
     constexpr double kSlack = 1e-3;
     const auto first = [](float at, int size) { return static_cast<int>(std::floor(at * size + kSlack)); };
     const auto last = [](float at, int size) { return static_cast<int>(std::ceil(at * size - kSlack)) - 1; };
-    return image_.coverWithin(first(uv.x, image_.width), first(uv.y, image_.height), last(uv.maxX(), image_.width),
-                              last(uv.maxY(), image_.height));
+    return image_.coverWithin(first(uv.x, image_.width), first(uv.y, image_.height),
+                              last(uv.maxX(), image_.width), last(uv.maxY(), image_.height));
 }
 
 bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {

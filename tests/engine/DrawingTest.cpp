@@ -229,7 +229,8 @@ TEST_F(DrawingTest, WhatAnOpaquePictureHidesAndWhatAPictureLeavesClearAreNeither
     for (int y = 7; y < 41; ++y) std::fill_n(&panel.at(7, y), 34, kBlue);
     // Half-covering green on the right, clear on the left.
     Image half = Image::filled(40, 40);
-    for (int y = 0; y < 40; ++y) std::fill_n(&half.at(20, y), 20, kGreen.withAlpha(128) * Color{128, 128, 128, 255});
+    for (int y = 0; y < 40; ++y)
+        std::fill_n(&half.at(20, y), 20, kGreen.withAlpha(128) * Color{128, 128, 128, 255});
     Texture* panelPicture = fromFile(panel, "panel.png");
     Texture* halfPicture = fromFile(half, "half.png");
     const auto inSquare = [](int x, int y) { return int{x >= 25 && x < 75 && y >= 25 && y < 75}; };
@@ -252,12 +253,20 @@ TEST_F(DrawingTest, WhatAnOpaquePictureHidesAndWhatAPictureLeavesClearAreNeither
              auto* middle = scene()->add(make<Sprite>(SpriteFrame{panelPicture, {8, 8, 32, 32}}), {50, 50});
              middle->setScale(50.0F / 32);
          },
-         0.75 + 0.75 + 0.25, 0.75, inSquare, {50, 50}, {10, 10}},
+         0.75 + 0.75 + 0.25,
+         0.75,
+         inSquare,
+         {50, 50},
+         {10, 10}},
         {"a picture clear on its left",
          [&] {
              scene()->add(make<Sprite>(halfPicture), {50, 50})->setScale(2.5F);
          },
-         0.6, 0.6, [](int x, int /*y*/) { return x == 49 || x == 50 ? -1 : int{x < 50}; }, {10, 50}, {75, 50}},
+         0.6,
+         0.6,
+         [](int x, int /*y*/) { return x == 49 || x == 50 ? -1 : int{x < 50}; },
+         {10, 50},
+         {75, 50}},
         // Its shape marks the stencil wherever it lies, clear or not.
         {"a stencil's shape with a clear half",
          [&] {
@@ -266,7 +275,11 @@ TEST_F(DrawingTest, WhatAnOpaquePictureHidesAndWhatAPictureLeavesClearAreNeither
              shape->setPosition({50, 50});
              scene()->add(make<ClippingNode>(shape), {0, 0})->addChild(block(kBlue, kSize));
          },
-         1 + 2, 0, [](int /*x*/, int /*y*/) { return 1; }, {10, 50}, {10, 50}},
+         1 + 2,
+         0,
+         [](int /*x*/, int /*y*/) { return 1; },
+         {10, 50},
+         {10, 50}},
     };
     for (const Case& each : cases) {
         scene()->removeAllChildren();
