@@ -48,6 +48,32 @@ protected:
         return game.pictures(button).at(0)->parent()->childByTag(MenuScreen::kBadgeTag)->visible();
     }
 
+    /// Claims what the goals screen shows on both tabs, scrolling each list so many times, and opens every
+    /// chest within reach; back on the menu then.
+    void claimGoals(int scrolls) {
+        game.tapPicture(Pic::MenuAchievements);
+        game.settle();
+        claimRows(scrolls);
+        for (auto ready = game.pictures(Pic::ChestReady).size(); ready > 0; --ready) {
+            game.tapPicture(Pic::ChestReady);
+            game.tap(kScreenCentre);  // puts the panel of its gifts away
+        }
+        game.tapLabel(Txt::Achievements);
+        claimRows(scrolls);
+        game.tapPicture(Pic::BackButton);
+        game.settle();
+    }
+
+    void claimRows(int scrolls) {
+        for (int scrolled = 0;; ++scrolled) {
+            for (auto due = game.pictures(Pic::ClaimButton).size(); due > 0; --due)
+                game.tapPicture(Pic::ClaimButton);
+            if (scrolled == scrolls) return;
+            game.drag({200, 300}, {200, 600}, 30);
+            game.run(1);
+        }
+    }
+
     bool showsCountdown() {
         return testing::Value(game.texts(), Contains(MatchesRegex("0[0-3]:[0-5][0-9]")));
     }
@@ -98,6 +124,40 @@ TEST_F(MenuTest, BadgesFollowWhatCanBeCollected) {
     game.step();
     EXPECT_TRUE(hasBadge(Pic::MenuDailyGift));
     EXPECT_TRUE(hasBadge(Pic::MenuWheel));
+}
+
+TEST_F(MenuTest, TheGoalsBadgeGoesOnceAllIsClaimedAndComesBackForWhatIsNew) {
+    const auto goals = [] { return MissionManager::getInstance(); };  // one for each run
+    game.start();
+    const std::vector<InfoMission> today = goals()->getListDailyMission();
+    ASSERT_EQ(today.size(), 5U);
+    // Three missions done, one of them in the row below the fold, so that all three chests open, and an
+    // achievement.
+    for (const std::size_t row : {0U, 1U, 4U}) goals()->addInfoMission(today[row].type, today[row].target);
+    goals()->setInfoAchievement(AchievementType::LoggedIn, 1);
+    game.run(1);
+    EXPECT_TRUE(hasBadge(Pic::MenuAchievements));
+
+    claimGoals(0);
+    EXPECT_TRUE(hasBadge(Pic::MenuAchievements)) << "the last row is yet to be claimed";
+    claimGoals(3);
+    EXPECT_FALSE(hasBadge(Pic::MenuAchievements)) << game.describe();
+    game.restart();
+    EXPECT_FALSE(hasBadge(Pic::MenuAchievements));
+
+    goals()->addInfoMission(today[2].type, today[2].target);
+    game.run(1);
+    EXPECT_TRUE(hasBadge(Pic::MenuAchievements));
+    claimGoals(3);
+    EXPECT_FALSE(hasBadge(Pic::MenuAchievements));
+
+    game.moveClock(24 * 60 * 60);
+    game.run(1);
+    EXPECT_FALSE(hasBadge(Pic::MenuAchievements)) << "a new day starts with nothing done";
+    const InfoMission first = goals()->getListDailyMission().front();
+    goals()->addInfoMission(first.type, first.target);
+    game.run(1);
+    EXPECT_TRUE(hasBadge(Pic::MenuAchievements));
 }
 
 TEST_F(MenuTest, TheDailyGiftOffersItselfOnceARun) {
