@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <future>
 #include <thread>
 #include <vector>
@@ -100,6 +101,18 @@ void Texture::prepare() {
     } else {
         image_ = Image::filled(image_.width, image_.height);
     }
+}
+
+Image::Cover Texture::coverWithin(const Rect& uv) {
+    if (opaque()) return Image::Cover::All;
+    // A patch may change what is known.
+    if (!opacityKnown_ || use_ != Use::Fixed) return Image::Cover::Some;
+    // A part that ends on the edge between two texels ends there, whatever rounding did to it.
+    constexpr double kSlack = 1e-3;
+    const auto first = [](float at, int size) { return static_cast<int>(std::floor(at * size + kSlack)); };
+    const auto last = [](float at, int size) { return static_cast<int>(std::ceil(at * size - kSlack)) - 1; };
+    return image_.coverWithin(first(uv.x, image_.width), first(uv.y, image_.height),
+                              last(uv.maxX(), image_.width), last(uv.maxY(), image_.height));
 }
 
 bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {

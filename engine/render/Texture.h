@@ -32,6 +32,9 @@ public:
         }
         return image_.opaque;
     }
+    /// What the pixels that drawing the part `uv` (texture coordinates, y from the top) may sample cover of
+    /// what lies below. What is not known, as with `opaque`, counts as some.
+    Image::Cover coverWithin(const Rect& uv);
     /// Decodes the picture now rather than at its first showing. One that cannot be decoded shows nothing.
     /// A decoding begun by `decodeSoon` is waited for, or taken over when it has not started yet.
     void prepare();
