@@ -32,22 +32,36 @@ constexpr float kAuraScale = 0.5F;
 }  // namespace
 
 std::vector<Ref<RefCounted>> loadAssets() {
-    // Those of the specials, the bolts, the hits, the orbs, the power-ups and the hints.
-    constexpr Pic kPictures[] = {Pic::ParticleBall,   Pic::LaserOverlaySheet, Pic::ColourBomb, Pic::BoltSheet,
-                                 Pic::GlowDot,        Pic::HitSplashSheet,    Pic::PowerOrb,   Pic::AttackUp,
-                                 Pic::ExplosionSheet, Pic::GoalBadgeMet,      Pic::HintArrow};
+    // Those of the specials' looks, the hits, the orbs, the power-ups and the hints, which are small; and the
+    // sheets that wait until something that shows them may go off.
+    constexpr Pic kAhead[] = {Pic::ParticleBall, Pic::LaserOverlaySheet, Pic::ColourBomb,
+                              Pic::GlowDot,      Pic::HitSplashSheet,    Pic::PowerOrb,
+                              Pic::AttackUp,     Pic::GoalBadgeMet,      Pic::HintArrow};
+    constexpr Pic kOnDemand[] = {Pic::ExplosionSheet, Pic::BoltSheet};
     std::vector<Ref<RefCounted>> assets;
-    for (const Pic picture : kPictures) {
+    for (const Pic picture : kAhead) {
         if (Texture* texture = MySprite::getTexttureCacle(picture)) {
             textures().uploadSoon(texture);
             assets.emplace_back(texture);
         }
+    }
+    for (const Pic picture : kOnDemand) {
+        if (Texture* texture = MySprite::getTexttureCacle(picture)) assets.emplace_back(texture);
     }
     if (Texture* glitter = sparkle(0).texture) assets.emplace_back(glitter);
     auto* aura = make<Skeleton>();
     aura->load(kAuraData, kAuraAtlas, kAuraScale);
     assets.emplace_back(aura);
     return assets;
+}
+
+void prepare(Blast blast) {
+    // Every one of them strikes the rival with a bolt; a bomb and the magic item also burst.
+    const bool bursts = blast == Blast::Bomb || blast == Blast::Magic;
+    for (const Pic picture : {Pic::BoltSheet, Pic::ExplosionSheet}) {
+        if (picture == Pic::ExplosionSheet && !bursts) continue;
+        if (Texture* texture = MySprite::getTexttureCacle(picture)) textures().uploadSoon(texture);
+    }
 }
 
 ParticleConfig sparkle(float seconds) {

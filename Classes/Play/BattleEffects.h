@@ -14,10 +14,16 @@ class Sprite;
 // The battle's small showpieces, ready to be placed. Each that has an end removes itself.
 namespace effects {
 
-/// What the effects of a battle show, pictures and the bomb's skeleton, loaded at once, so that their
-/// pictures are decoded on other threads before the first move needs them. They stay as long as the answer is
-/// held.
+/// What the effects of a battle show, pictures and the bomb's skeleton, loaded at once. They stay as long as
+/// the answer is held. The pictures that any move may show are decoded on other threads before the first
+/// move needs them; the large sheets of what only a special or the magic item sets off wait for `prepare`.
 std::vector<engine::Ref<engine::RefCounted>> loadAssets();
+
+/// What may soon go off: a special that has just reached the board, or the armed magic item.
+enum class Blast { Bomb, Laser, ColourBomb, Magic };
+/// Has the sheets of what `blast` shows as it goes off decoded and sent to the driver, so that they are
+/// ready by the time it does. Those already there cost nothing.
+void prepare(Blast blast);
 
 /// The white glitter of the battle's one emitter file.
 engine::ParticleConfig sparkle(float seconds);

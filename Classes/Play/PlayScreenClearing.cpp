@@ -4,6 +4,7 @@
 
 #include "Base/BaseAction.h"
 #include "Base/Sound.h"
+#include "Play/BattleEffects.h"
 #include "Play/BattleLayout.h"
 #include "Play/Lightning/StormEfx.h"
 #include "Play/PlayScreen.h"
@@ -118,6 +119,9 @@ int PlayScreen::gatherInto(int cell, const Cells& run, Special special) {
 
 void PlayScreen::makeSpecial(BrelvinPice* piece, Special special) {
     piece->special = special;
+    effects::prepare(special == Special::Bomb    ? effects::Blast::Bomb
+                     : special == Special::Laser ? effects::Blast::Laser
+                                                 : effects::Blast::ColourBomb);
     if (special == Special::Bomb) return ani4(piece);
     if (special == Special::Laser) return ani5l(piece);
     piece->kind = kNoKind;

@@ -52,6 +52,7 @@ void PlayScreen::userItem(BattleItem item) {
 bool PlayScreen::applyItem(BattleItem item) {
     if (item == BattleItem::Magic) {
         if (std::exchange(magicArmed_, true)) return false;
+        effects::prepare(effects::Blast::Magic);
         clearSelection();
     } else if (item == BattleItem::Shield) {
         if (playerGuard_.shieldSeconds > 0) return false;

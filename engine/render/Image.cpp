@@ -7,6 +7,8 @@
 #include <csetjmp>
 #include <cstdio>
 #include <memory>
+#include <numeric>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -59,12 +61,39 @@ std::optional<Image> measureWholeJpeg(std::string_view bytes) {
     return std::nullopt;
 }
 
+int blocksAcross(int pixels) {
+    return (pixels + Image::kBlock - 1) / Image::kBlock;
+}
+
 void premultiply(Image& image) {
+    const int across = blocksAcross(image.width);
+    // Filtering reads a pixel beyond each edge of a part, so a block tells of the pixels around it too.
+    std::vector<bool> seeThrough(static_cast<std::size_t>(across) * blocksAcross(image.height));
+    std::vector<bool> shows(seeThrough.size());
     image.opaque = true;
-    for (Color& pixel : image.pixels) {
-        if (pixel.a == 255) continue;
-        image.opaque = false;
-        pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            Color& pixel = image.at(x, y);
+            if (pixel.a != 255) image.opaque = false;
+            if (pixel.a != 255) pixel = pixel * Color{pixel.a, pixel.a, pixel.a, 255};
+            for (int row = std::max(y - 1, 0) / Image::kBlock;
+                 row <= std::min(y + 1, image.height - 1) / Image::kBlock; ++row) {
+                for (int column = std::max(x - 1, 0) / Image::kBlock;
+                     column <= std::min(x + 1, image.width - 1) / Image::kBlock; ++column) {
+                    const std::size_t block = static_cast<std::size_t>(row) * across + column;
+                    if (pixel.a != 255) seeThrough[block] = true;
+                    if (pixel.a != 0) shows[block] = true;
+                }
+            }
+        }
+    }
+    // The picture as a whole says it all.
+    if (image.opaque) return;
+    image.blocks.resize(shows.size());
+    for (std::size_t block = 0; block < shows.size(); ++block) {
+        image.blocks[block] = !seeThrough[block] ? Image::Cover::All
+                              : !shows[block]    ? Image::Cover::Nothing
+                                                 : Image::Cover::Some;
     }
 }
 
@@ -215,6 +244,23 @@ std::optional<Image> Image::decode(std::string_view bytes) {
     std::optional<Image> image = bytes.starts_with(kPngStart) ? decodePng(bytes) : decodeJpeg(bytes);
     if (image) premultiply(*image);
     return image;
+}
+
+Image::Cover Image::coverWithin(int left, int top, int right, int bottom) const {
+    if (opaque) return Cover::All;
+    if (blocks.empty() || width <= 0 || height <= 0) return Cover::Some;
+    const int across = blocksAcross(width);
+    const int firstColumn = std::clamp(left, 0, width - 1) / kBlock;
+    const int lastColumn = std::clamp(right, 0, width - 1) / kBlock;
+    const int firstRow = std::clamp(top, 0, height - 1) / kBlock;
+    const int lastRow = std::clamp(bottom, 0, height - 1) / kBlock;
+    const Cover first = blocks[static_cast<std::size_t>(firstRow) * across + firstColumn];
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (blocks[static_cast<std::size_t>(row) * across + column] != first) return Cover::Some;
+        }
+    }
+    return first;
 }
 
 bool Image::savePng(const std::string& path) const {

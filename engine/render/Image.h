@@ -16,6 +16,12 @@ struct Image {
     int height = 0;
     std::vector<Color> pixels;
     bool opaque = false;  ///< known to have no see-through pixel, so it can be drawn without blending
+    /// What covers what lies below.
+    enum class Cover : std::uint8_t { Nothing, Some, All };
+    /// Of a picture that is not opaque as a whole, what each block of kBlock × kBlock pixels covers together
+    /// with the pixels next to it, which filtering reads too; row by row from the top, empty where not known.
+    std::vector<Cover> blocks;
+    static constexpr int kBlock = 8;
 
     static Image filled(int width, int height, Color color = {0, 0, 0, 0});
 
@@ -26,6 +32,10 @@ struct Image {
     static std::optional<Image> measure(std::string_view bytes);
 
     bool savePng(const std::string& path) const;
+
+    /// What drawing the columns `left` to `right` and the rows `top` to `bottom` (both included, held to the
+    /// picture) is known to cover, filtering included: Some where it is not known.
+    Cover coverWithin(int left, int top, int right, int bottom) const;
 
     Color& at(int x, int y) { return pixels[static_cast<std::size_t>(y) * width + x]; }
     const Color& at(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <ranges>
 
 #include "engine/render/TextureCache.h"
 
@@ -10,11 +11,78 @@ namespace engine {
 
 namespace {
 
+/// The part of its picture that a quad shows.
+Rect uvBounds(const Quad& quad) {
+    const auto [left, right] =
+        std::ranges::minmax(quad | std::views::transform([](auto& v) { return v.uv.x; }));
+    const auto [top, bottom] =
+        std::ranges::minmax(quad | std::views::transform([](auto& v) { return v.uv.y; }));
+    return {left, top, right - left, bottom - top};
+}
+
 /// What a quad without a picture is filled from; opaque, so that an opaque colour is drawn without blending.
 Image whitePixel() {
     Image white = Image::filled(1, 1, colors::kWhite);
     white.opaque = true;
     return white;
+}
+
+}  // namespace
+
+namespace {
+
+/// A convex shape of a few corners, in order around it.
+struct Outline {
+    // A quad cut by four edges has eight corners at most.
+    std::array<Vec2, 8> corners;
+    std::size_t count = 0;
+
+    /// Keeps what lies on the inner side of a line.
+    template <class Inside, class Crossing>
+    void cut(Inside inside, Crossing crossing) {
+        Outline kept;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i];
+            const Vec2 to = corners[(i + 1) % count];
+            if (inside(from)) kept.corners[kept.count++] = from;
+            if (inside(from) != inside(to)) kept.corners[kept.count++] = crossing(from, to);
+        }
+        *this = kept;
+    }
+
+    double area() const {
+        double twice = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const Vec2 from = corners[i];
+            const Vec2 to = corners[(i + 1) % count];
+            twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
+        }
+        return std::abs(twice) / 2;
+    }
+};
+
+/// The area of `quad` that lies inside `area`.
+double areaWithin(const Quad& quad, const Rect& area) {
+    Outline shape;
+    for (const Vertex& corner : quad) shape.corners[shape.count++] = corner.position;
+    if (std::ranges::all_of(
+            quad, [&](Vec2 p) { return area.contains(p); }, &Vertex::position))
+        return shape.area();
+    const auto atX = [](float x) {
+        return [x](Vec2 from, Vec2 to) {
+            return Vec2{x, from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x)};
+        };
+    };
+    const auto atY = [](float y) {
+        return [y](Vec2 from, Vec2 to) {
+            return Vec2{from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), y};
+        };
+    };
+    shape.cut([&](Vec2 p) { return p.x >= area.x; }, atX(area.x));
+    shape.cut([&](Vec2 p) { return p.x <= area.maxX(); }, atX(area.maxX()));
+    shape.cut([&](Vec2 p) { return p.y >= area.y; }, atY(area.y));
+    shape.cut([&](Vec2 p) { return p.y <= area.maxY(); }, atY(area.maxY()));
+    return shape.area();
 }
 
 }  // namespace
@@ -52,11 +120,13 @@ void Renderer::beginFrame(Rect viewport, Size design, bool mayWait) {
     gathered_.batches.clear();
     gathered_.vertices.clear();
     gathered_.fill = {};
+    gathered_.guessesCover = false;
     batchStart_ = 0;
 }
 
 void Renderer::endFrame() {
     flush();
+    leaveOutHidden();
     // A texture patched later in the frame goes to the device as it is in the end.
     for (Batch& batch : gathered_.batches) batch.revision = batch.texture->revision();
 }
@@ -92,7 +162,8 @@ bool Renderer::picturesReady() {
     if (waitedTooLong(now)) return !lacking_;
     // What the frame has spent on its glyphs is spent.
     const TimeBudget budget(std::chrono::duration_cast<std::chrono::microseconds>(kMakingBudget - making_));
-    bool ready = !lacking_;
+    // A picture decoded since the frame was gathered is drawn as it should be by the next one.
+    bool ready = !lacking_ && !gathered_.guessesCover;
     const Clock::time_point began = Clock::now();
     for (const Batch& batch : gathered_.batches) {
         Texture& texture = *batch.texture;
@@ -155,8 +226,99 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad) {
         return;
     }
     if (!texture) texture = white_;
+    if (!texture->uploaded() && !texture->decoded()) gathered_.guessesCover = true;
+    const Image::Cover cover = texture->coverWithin(uvBounds(quad));
+    // A stencil's shape marks all of itself, whatever its picture shows.
+    const bool paints = state_.stencil == BatchState::Stencil::Test;
+    if (cover == Image::Cover::Nothing && paints) return;
     const bool blended =
-        !texture->opaque() || std::ranges::any_of(quad, [](auto& v) { return v.color.a < 255; });
+        cover != Image::Cover::All || std::ranges::any_of(quad, [](auto& v) { return v.color.a < 255; });
+    if (!blended || !paints || !drawShowingParts(*texture, quad)) addQuad(texture, quad, blended);
+}
+
+bool Renderer::drawShowingParts(Texture& texture, const Quad& quad) {
+    // Below this a quad costs less to fill than to look over.
+    constexpr double kLeastScreens = 0.05;
+    constexpr std::size_t kMostCells = 24;
+    if (!std::ranges::all_of(quad, [&](const Vertex& v) { return v.color == quad[0].color; })) return false;
+    const Vec2 along = quad[1].uv - quad[0].uv;
+    const Vec2 across = quad[3].uv - quad[0].uv;
+    const Vec2 skew = quad[0].uv + quad[2].uv - quad[1].uv - quad[3].uv;
+    constexpr float kLeast = 1e-5F;
+    // The picture must be laid on evenly and upright in it, so that each cell is an upright part of it.
+    if (std::abs(skew.x) > kLeast || std::abs(skew.y) > kLeast || (along.x != 0) == (along.y != 0) ||
+        (across.x != 0) == (across.y != 0))
+        return false;
+    if (areaWithin(quad, visibleArea()) < kLeastScreens * screen_.width * screen_.height) return false;
+    // Cells meet where the blocks of the picture do, so that each asks about as few of them as it can.
+    const Size size = texture.size();
+    const auto cellEdges = [&](Vec2 side, std::vector<double>& shares) {
+        const bool alongX = side.x != 0;
+        const double from = alongX ? double{quad[0].uv.x} * size.width : double{quad[0].uv.y} * size.height;
+        const double to = from + (alongX ? double{side.x} * size.width : double{side.y} * size.height);
+        std::vector<double> inner;
+        const double low = std::min(from, to);
+        for (double edge = (std::floor(low / Image::kBlock) + 1) * Image::kBlock; edge < std::max(from, to);
+             edge += Image::kBlock)
+            inner.push_back((edge - from) / (to - from));
+        if (to < from) std::ranges::reverse(inner);
+        shares.assign(1, 0);
+        const std::size_t step = inner.size() / kMostCells + 1;
+        for (std::size_t i = step - 1; i < inner.size(); i += step) shares.push_back(inner[i]);
+        shares.push_back(1);
+    };
+    std::vector<double> columnEdges;
+    std::vector<double> rowEdges;
+    cellEdges(along, columnEdges);
+    cellEdges(across, rowEdges);
+    const std::size_t columns = columnEdges.size() - 1;
+    const std::size_t rows = rowEdges.size() - 1;
+    // Where on the quad a share of each side lies, and what part of the picture.
+    const auto at = [&](double s, double t) {
+        const auto mix = [&](auto corner) {
+            return static_cast<float>(corner(quad[0]) * (1 - s) * (1 - t) + corner(quad[1]) * s * (1 - t) +
+                                      corner(quad[2]) * s * t + corner(quad[3]) * (1 - s) * t);
+        };
+        return Vertex{{mix([](const Vertex& v) { return double{v.position.x}; }),
+                       mix([](const Vertex& v) { return double{v.position.y}; })},
+                      {mix([](const Vertex& v) { return double{v.uv.x}; }),
+                       mix([](const Vertex& v) { return double{v.uv.y}; })},
+                      quad[0].color};
+    };
+    std::vector<bool> shows(rows * columns);
+    bool anyClear = false;
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t column = 0; column < columns; ++column) {
+            const Vec2 from = at(columnEdges[column], rowEdges[row]).uv;
+            const Vec2 to = at(columnEdges[column + 1], rowEdges[row + 1]).uv;
+            const Rect part{std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x),
+                            std::abs(to.y - from.y)};
+            const bool clear = texture.coverWithin(part) == Image::Cover::Nothing;
+            shows[row * columns + column] = !clear;
+            anyClear = anyClear || clear;
+        }
+    }
+    if (!anyClear) return false;
+    // Each row's runs of cells that show something, as one quad each.
+    for (std::size_t row = 0; row < rows; ++row) {
+        for (std::size_t column = 0; column < columns;) {
+            if (!shows[row * columns + column]) {
+                ++column;
+                continue;
+            }
+            const std::size_t first = column;
+            while (column < columns && shows[row * columns + column]) ++column;
+            const double s0 = columnEdges[first];
+            const double s1 = columnEdges[column];
+            const double t0 = rowEdges[row];
+            const double t1 = rowEdges[row + 1];
+            addQuad(&texture, {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)}, true);
+        }
+    }
+    return true;
+}
+
+void Renderer::addQuad(Texture* texture, const Quad& quad, bool blended) {
     if (texture != batchTexture_ || blended != state_.blended ||
         gathered_.vertices.size() - batchStart_ == RenderDevice::kMaxQuads * 4) {
         flush();
@@ -164,73 +326,177 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad) {
         state_.blended = blended;
     }
     gathered_.vertices.insert(gathered_.vertices.end(), quad.begin(), quad.end());
-    countFill(quad, blended);
+}
+
+void Renderer::countFill(const Quad& quad, const BatchState& state) {
+    const double screens = areaWithin(quad, state.scissor.value_or(screen_)) /
+                           (static_cast<double>(screen_.width) * screen_.height);
+    gathered_.fill.screens += screens;
+    // Marking a stencil writes no colour, so nothing is blended.
+    if (state.blended && state.stencil == BatchState::Stencil::Test) gathered_.fill.blended += screens;
 }
 
 namespace {
 
-/// A convex shape of a few corners, in order around it.
-struct Outline {
-    // A quad cut by four edges has eight corners at most.
-    std::array<Vec2, 8> corners;
-    std::size_t count = 0;
+/// An upright box by its edges, each just as the corners that lie on it give it, so that two quads that
+/// share an edge share the pixels along it without a gap or an overlap.
+struct Box {
+    float left;
+    float bottom;
+    float right;
+    float top;
 
-    /// Keeps what lies on the inner side of a line.
-    template <class Inside, class Crossing>
-    void cut(Inside inside, Crossing crossing) {
-        Outline kept;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 from = corners[i];
-            const Vec2 to = corners[(i + 1) % count];
-            if (inside(from)) kept.corners[kept.count++] = from;
-            if (inside(from) != inside(to)) kept.corners[kept.count++] = crossing(from, to);
-        }
-        *this = kept;
+    bool holds(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
+    bool holds(const Box& other) const {
+        return other.left >= left && other.right <= right && other.bottom >= bottom && other.top <= top;
     }
-
-    double area() const {
-        double twice = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 from = corners[i];
-            const Vec2 to = corners[(i + 1) % count];
-            twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
-        }
-        return std::abs(twice) / 2;
+    bool apart(const Box& other) const {
+        return other.left >= right || other.right <= left || other.bottom >= top || other.top <= bottom;
+    }
+    double area() const { return static_cast<double>(right - left) * (top - bottom); }
+    Box within(const Box& other) const {
+        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                std::min(top, other.top)};
     }
 };
 
-/// The area of `quad` that lies inside `area`.
-double areaWithin(const Quad& quad, const Rect& area) {
-    Outline shape;
-    for (const Vertex& corner : quad) shape.corners[shape.count++] = corner.position;
-    if (std::ranges::all_of(
-            quad, [&](Vec2 p) { return area.contains(p); }, &Vertex::position))
-        return shape.area();
-    const auto atX = [](float x) {
-        return [x](Vec2 from, Vec2 to) {
-            return Vec2{x, from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x)};
-        };
+Box boxOf(const Rect& rect) {
+    return {rect.x, rect.y, rect.maxX(), rect.maxY()};
+}
+
+/// The box that a quad's corners outline, when they outline an upright one.
+std::optional<Box> uprightBox(const Quad& quad) {
+    const auto at = [&](std::size_t corner) { return quad[corner].position; };
+    const bool sidesAlong =
+        at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x;
+    const bool sidesAcross =
+        at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
+    if (!sidesAlong && !sidesAcross) return std::nullopt;
+    const Box box{std::min(at(0).x, at(2).x), std::min(at(0).y, at(2).y), std::max(at(0).x, at(2).x),
+                  std::max(at(0).y, at(2).y)};
+    if (box.left == box.right || box.bottom == box.top) return std::nullopt;
+    return box;
+}
+
+/// Whether any part of an upright quad can be drawn as a quad of its own that looks the same there: it has
+/// one colour, and its picture is laid on evenly.
+bool cuttable(const Quad& quad) {
+    if (!std::ranges::all_of(quad, [&](const Vertex& v) { return v.color == quad[0].color; })) return false;
+    const Vec2 skew = quad[0].uv + quad[2].uv - quad[1].uv - quad[3].uv;
+    constexpr float kLeast = 1e-5F;
+    return std::abs(skew.x) < kLeast && std::abs(skew.y) < kLeast;
+}
+
+/// The part of an upright, cuttable quad that lies over `part` of the box it outlines.
+Quad cut(const Quad& quad, const Box& whole, const Box& part) {
+    const Vec2 origin = quad[0].position;
+    const Vec2 along = quad[1].position - origin;
+    const Vec2 across = quad[3].position - origin;
+    const auto share = [](Vec2 offset, Vec2 side) {
+        return (static_cast<double>(offset.x) * side.x + static_cast<double>(offset.y) * side.y) /
+               (static_cast<double>(side.x) * side.x + static_cast<double>(side.y) * side.y);
     };
-    const auto atY = [](float y) {
-        return [y](Vec2 from, Vec2 to) {
-            return Vec2{from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), y};
-        };
-    };
-    shape.cut([&](Vec2 p) { return p.x >= area.x; }, atX(area.x));
-    shape.cut([&](Vec2 p) { return p.x <= area.maxX(); }, atX(area.maxX()));
-    shape.cut([&](Vec2 p) { return p.y >= area.y; }, atY(area.y));
-    shape.cut([&](Vec2 p) { return p.y <= area.maxY(); }, atY(area.maxY()));
-    return shape.area();
+    const Vec2 uvAlong = quad[1].uv - quad[0].uv;
+    const Vec2 uvAcross = quad[3].uv - quad[0].uv;
+    Quad piece = quad;
+    for (Vertex& corner : piece) {
+        corner.position = {corner.position.x == whole.left ? part.left : part.right,
+                           corner.position.y == whole.bottom ? part.bottom : part.top};
+        const double s = share(corner.position - origin, along);
+        const double t = share(corner.position - origin, across);
+        corner.uv = {quad[0].uv.x + s * uvAlong.x + t * uvAcross.x,
+                     quad[0].uv.y + s * uvAlong.y + t * uvAcross.y};
+    }
+    return piece;
+}
+
+/// What of `box` lies outside `cover`, in bands: the whole width below and above it, and beside it between.
+void subtract(const Box& box, const Box& cover, std::vector<Box>& into) {
+    if (box.apart(cover)) {
+        into.push_back(box);
+        return;
+    }
+    const float bottom = std::max(box.bottom, cover.bottom);
+    const float top = std::min(box.top, cover.top);
+    if (cover.bottom > box.bottom) into.push_back({box.left, box.bottom, box.right, cover.bottom});
+    if (cover.top < box.top) into.push_back({box.left, cover.top, box.right, box.top});
+    if (cover.left > box.left) into.push_back({box.left, bottom, cover.left, top});
+    if (cover.right < box.right) into.push_back({cover.right, bottom, box.right, top});
 }
 
 }  // namespace
 
-void Renderer::countFill(const Quad& quad, bool blended) {
-    const double screens =
-        areaWithin(quad, visibleArea()) / (static_cast<double>(screen_.width) * screen_.height);
-    gathered_.fill.screens += screens;
-    // Marking a stencil writes no colour, so nothing is blended.
-    if (blended && state_.stencil == BatchState::Stencil::Test) gathered_.fill.blended += screens;
+void Renderer::leaveOutHidden() {
+    // A few panels over a screen; a smaller one saves less than it costs to test every quad beneath it.
+    constexpr std::size_t kMostCovers = 8;
+    constexpr double kLeastCover = 0.02;
+    // A quad beneath many covers is cut no further than this.
+    constexpr std::size_t kMostPieces = 16;
+    const Box screen = boxOf(screen_);
+    const double leastCover = kLeastCover * screen.area();
+
+    // From the last quad to the first, so that each meets the covers drawn after it.
+    std::vector<Box> covers;
+    std::vector<std::vector<Quad>> kept(gathered_.batches.size());
+    std::vector<Box> boxes;
+    std::vector<Box> next;
+    for (std::size_t b = gathered_.batches.size(); b-- > 0;) {
+        const Batch& batch = gathered_.batches[b];
+        const BatchState& state = batch.state;
+        const bool paints = state.stencil == BatchState::Stencil::Test;
+        const bool covering = paints && !state.blended && state.stencilDepth == 0;
+        for (std::size_t first = batch.first + batch.count; first > batch.first;) {
+            first -= 4;
+            Quad quad;
+            std::copy_n(gathered_.vertices.begin() + static_cast<std::ptrdiff_t>(first), 4, quad.begin());
+            const std::optional<Box> box = uprightBox(quad);
+            // A stencil's shape is kept whole: what it lets through is drawn later, and its own lowering too.
+            if (!paints || covers.empty()) {
+                kept[b].push_back(quad);
+            } else if (box && cuttable(quad)) {
+                boxes.assign(1, *box);
+                for (const Box& cover : covers) {
+                    if (boxes.size() > kMostPieces) break;
+                    next.clear();
+                    for (const Box& each : boxes) subtract(each, cover, next);
+                    std::swap(boxes, next);
+                }
+                if (boxes.size() == 1 && boxes[0].holds(*box)) {
+                    kept[b].push_back(quad);
+                } else {
+                    for (const Box& part : boxes) kept[b].push_back(cut(quad, *box, part));
+                }
+            } else if (std::ranges::none_of(covers, [&](const Box& cover) {
+                           return std::ranges::all_of(quad, [&](auto& v) { return cover.holds(v.position); });
+                       })) {
+                kept[b].push_back(quad);
+            }
+            if (!covering || !box || covers.size() == kMostCovers) continue;
+            if (state.scissor && !boxOf(*state.scissor).holds(*box)) continue;
+            if (!box->apart(screen) && box->within(screen).area() >= leastCover) covers.push_back(*box);
+        }
+    }
+
+    std::vector<Batch> batches;
+    std::vector<Vertex> vertices;
+    vertices.reserve(gathered_.vertices.size());
+    gathered_.fill = {};
+    for (std::size_t b = 0; b < kept.size(); ++b) {
+        const Batch& batch = gathered_.batches[b];
+        std::ranges::reverse(kept[b]);
+        bool begun = false;
+        for (const Quad& quad : kept[b]) {
+            // Cutting may have made more quads than one call takes.
+            if (!std::exchange(begun, true) || batches.back().count == RenderDevice::kMaxQuads * 4)
+                batches.push_back({batch.state, batch.texture, batch.revision, vertices.size(), 0});
+            vertices.insert(vertices.end(), quad.begin(), quad.end());
+            batches.back().count += 4;
+            countFill(quad, batch.state);
+        }
+    }
+    gathered_.batches = std::move(batches);
+    gathered_.vertices = std::move(vertices);
+    drawCalls_ = static_cast<int>(gathered_.batches.size());
 }
 
 bool Renderer::isVisible(const Quad& quad) const {

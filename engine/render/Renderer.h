@@ -37,9 +37,10 @@ struct FrameFill {
     double blended = 0;
 };
 
-/// Gathers quads into as few draw calls as their order allows, and drops those that nobody would see. A frame
-/// is gathered first and sent to the device only when asked, so that one that would look like the last one
-/// sent can be left out.
+/// Gathers quads into as few draw calls as their order allows, and drops what nobody would see: quads off
+/// screen, what an opaque quad drawn later hides, and the parts of a large picture that show nothing. The
+/// opaque parts of a picture are drawn without blending. A frame is gathered first and sent to the device
+/// only when asked, so that one that would look like the last one sent can be left out.
 class Renderer {
 public:
     explicit Renderer(RenderDevice& device);
@@ -120,17 +121,26 @@ private:
         std::vector<Batch> batches;
         std::vector<Vertex> vertices;
         FrameFill fill;
+        /// Whether a picture was not yet decoded, so that what it covers was not known.
+        bool guessesCover = false;
 
         bool operator==(const Frame& other) const;
     };
 
     /// Whether frames have been kept back for so long that the next must go, whole, whatever it waits for.
     bool waitedTooLong(std::chrono::steady_clock::time_point now) const;
+    /// Leaves out what opaque quads drawn later hide: a quad wholly beneath one, and of an upright quad that
+    /// is partly beneath one, the part beneath. Then counts the fill of what is left.
+    void leaveOutHidden();
+    /// Of a large see-through quad, draws only the parts whose picture shows something; false when it is
+    /// not worth it.
+    bool drawShowingParts(Texture& texture, const Quad& quad);
+    void addQuad(Texture* texture, const Quad& quad, bool blended);
     bool isVisible(const Quad& quad) const;
     /// Whether it lies near enough to the part in view to be drawn soon.
     bool isNear(const Quad& quad) const;
     static bool overlaps(const Quad& quad, const Rect& area);
-    void countFill(const Quad& quad, bool blended);
+    void countFill(const Quad& quad, const BatchState& state);
     void setStencil(BatchState::Stencil mode, int depth);
     void flush();
 

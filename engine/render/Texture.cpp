@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <future>
 #include <thread>
 #include <vector>
@@ -102,6 +103,18 @@ void Texture::prepare() {
     }
 }
 
+Image::Cover Texture::coverWithin(const Rect& uv) {
+    if (opaque()) return Image::Cover::All;
+    // A patch may change what is known.
+    if (!opacityKnown_ || use_ != Use::Fixed) return Image::Cover::Some;
+    // A part that ends on the edge between two texels ends there, whatever rounding did to it.
+    constexpr double kSlack = 1e-3;
+    const auto first = [](float at, int size) { return static_cast<int>(std::floor(at * size + kSlack)); };
+    const auto last = [](float at, int size) { return static_cast<int>(std::ceil(at * size - kSlack)) - 1; };
+    return image_.coverWithin(first(uv.x, image_.width), first(uv.y, image_.height),
+                              last(uv.maxX(), image_.width), last(uv.maxY(), image_.height));
+}
+
 bool Texture::upload(RenderDevice& device, const TimeBudget& budget) {
     // Small enough that even a software driver sends a band of a screen-wide picture in a fraction of the
     // budgets it is given.
@@ -181,7 +194,8 @@ bool Texture::holdsPixels() const {
 }
 
 bool Texture::forgetPixels() {
-    if (!source_ || use_ != Use::Fixed || decoding() || !holdsPixels()) return false;
+    // A decoding under way is left to finish on its own, and what it makes is not taken.
+    if (!source_ || use_ != Use::Fixed || (!decoding() && !holdsPixels())) return false;
     if (current()) device_->destroyTexture(handle_);
     forgetDriver();
     decoding_ = nullptr;

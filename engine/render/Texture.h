@@ -32,6 +32,9 @@ public:
         }
         return image_.opaque;
     }
+    /// What the pixels that drawing the part `uv` (texture coordinates, y from the top) may sample cover of
+    /// what lies below. What is not known, as with `opaque`, counts as some.
+    Image::Cover coverWithin(const Rect& uv);
     /// Decodes the picture now rather than at its first showing. One that cannot be decoded shows nothing.
     /// A decoding begun by `decodeSoon` is waited for, or taken over when it has not started yet.
     void prepare();
@@ -65,8 +68,9 @@ public:
     /// Keeps the bytes of the file that `image` was decoded from, so that its pixels can be let go.
     void keepSource(std::string encoded);
 
-    /// Lets go of the decoded pixels and of the driver's copy too, so that the picture is decoded again from
-    /// its file when it is next wanted. Only a picture with its file's bytes can; says whether it did.
+    /// Lets go of the decoded pixels, or of those being decoded, and of the driver's copy too, so that the
+    /// picture is decoded again from its file when it is next wanted. Only a picture with its file's bytes
+    /// can; says whether it did.
     bool forgetPixels();
     bool hasSource() const { return source_ != nullptr; }
     /// Whether a decoding is under way on another thread.

@@ -66,7 +66,7 @@ void TextureCache::letGoOfUnwanted() {
 
 void TextureCache::letGoOfNeverShown() {
     for (const auto& [key, texture] : textures_) {
-        if (texture->holdsPixels() && !texture->shown()) forget(texture);
+        if ((texture->holdsPixels() || texture->decoding()) && !texture->shown()) forget(texture);
     }
 }
 
@@ -86,6 +86,14 @@ std::size_t TextureCache::neverShownBytes() const {
         }
     }
     return bytes;
+}
+
+void TextureCache::uploadSoon(Texture* texture) {
+    if (!keepsPixels_ || texture->uploaded() ||
+        std::ranges::find(uploads_, texture, &Ref<Texture>::get) != uploads_.end())
+        return;
+    texture->decodeSoon();
+    uploads_.emplace_back(texture);
 }
 
 Ref<Texture> TextureCache::nextUpload() {

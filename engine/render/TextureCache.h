@@ -30,12 +30,8 @@ public:
     void removeUnused();
 
     /// Has the texture decoded, and sent to the driver in one of the next frames that are drawn, so that its
-    /// first showing waits for neither. One a frame.
-    void uploadSoon(Texture* texture) {
-        if (!keepsPixels_) return;
-        texture->decodeSoon();
-        uploads_.emplace_back(texture);
-    }
+    /// first showing waits for neither. One a frame. One already there, or on its way, costs nothing.
+    void uploadSoon(Texture* texture);
     /// A texture given to `uploadSoon` whose picture is ready, now taken from the list; or null.
     Ref<Texture> nextUpload();
 
@@ -52,8 +48,8 @@ public:
     /// Ends a frame: what was decoded so and has since been neither drawn nor near for a while lets go of its
     /// pixels. What was decoded ahead on request (`prepare`, `decodeSoon`, `uploadSoon`) is kept.
     void letGoOfUnwanted();
-    /// Lets go of the pixels of every picture decoded ahead that no frame has drawn: for when what they were
-    /// decoded for is over.
+    /// Lets go of the pixels of every picture decoded ahead, or being decoded, that no frame has drawn: for
+    /// when what they were decoded for is over.
     void letGoOfNeverShown();
     /// The decoded pixels of cached pictures that no frame sent to the driver has drawn yet.
     std::size_t neverShownBytes() const;

@@ -215,6 +215,94 @@ TEST_F(DrawingTest, EachFrameSentCountsTheScreensItCoversAndOfThemWhatIsBlended)
     }
 }
 
+/// A picture read from a file, as the game's are, so that what each part of it covers is known.
+Texture* fromFile(const Image& image, const std::string& name) {
+    EXPECT_TRUE(image.savePng(files().fullPath(name)));
+    Texture* texture = textures().load(name);
+    texture->prepare();
+    return texture;
+}
+
+TEST_F(DrawingTest, WhatAnOpaquePictureHidesAndWhatAPictureLeavesClearAreNeitherSentNorCounted) {
+    // Blue and opaque but for a clear rim, of which filtering reaches none in the middle's frame.
+    Image panel = Image::filled(48, 48);
+    for (int y = 7; y < 41; ++y) std::fill_n(&panel.at(7, y), 34, kBlue);
+    // Half-covering green on the right, clear on the left.
+    Image half = Image::filled(40, 40);
+    for (int y = 0; y < 40; ++y)
+        std::fill_n(&half.at(20, y), 20, kGreen.withAlpha(128) * Color{128, 128, 128, 255});
+    Texture* panelPicture = fromFile(panel, "panel.png");
+    Texture* halfPicture = fromFile(half, "half.png");
+    const auto inSquare = [](int x, int y) { return int{x >= 25 && x < 75 && y >= 25 && y < 75}; };
+    struct Case {
+        const char* name;
+        std::function<void()> build;
+        double screens;
+        double blended;
+        /// Whether a pixel shows the first colour (1) or the second (0), which are found where the pixels
+        /// say, or a mix of both where filtering meets an edge in the picture (-1).
+        std::function<int(int, int)> first;
+        Vec2 firstAt;
+        Vec2 secondAt;
+    };
+    const Case cases[] = {
+        {"a veil over a screen, both partly under the opaque middle of a panel drawn later",
+         [&] {
+             scene()->add(block(kRed, kSize), {0, 0});
+             scene()->add(block(kBlack.withAlpha(100), kSize), {0, 0});
+             auto* middle = scene()->add(make<Sprite>(SpriteFrame{panelPicture, {8, 8, 32, 32}}), {50, 50});
+             middle->setScale(50.0F / 32);
+         },
+         0.75 + 0.75 + 0.25,
+         0.75,
+         inSquare,
+         {50, 50},
+         {10, 10}},
+        {"a picture clear on its left",
+         [&] {
+             scene()->add(make<Sprite>(halfPicture), {50, 50})->setScale(2.5F);
+         },
+         0.6,
+         0.6,
+         [](int x, int /*y*/) { return x == 49 || x == 50 ? -1 : int{x < 50}; },
+         {10, 50},
+         {75, 50}},
+        // Its shape marks the stencil wherever it lies, clear or not.
+        {"a stencil's shape with a clear half",
+         [&] {
+             auto* shape = make<Sprite>(halfPicture);
+             shape->setScale(2.5F);
+             shape->setPosition({50, 50});
+             scene()->add(make<ClippingNode>(shape), {0, 0})->addChild(block(kBlue, kSize));
+         },
+         1 + 2,
+         0,
+         [](int /*x*/, int /*y*/) { return 1; },
+         {10, 50},
+         {10, 50}},
+    };
+    for (const Case& each : cases) {
+        scene()->removeAllChildren();
+        each.build();
+        shoot();
+        const FrameFill fill = engine().renderer()->sentFill();
+        EXPECT_NEAR(fill.screens, each.screens, 1e-4) << each.name;
+        EXPECT_NEAR(fill.blended, each.blended, 1e-4) << each.name;
+        // And it looks as it would whole: two colours, meeting where the pictures' edges lie.
+        const Color first = pixel(static_cast<int>(each.firstAt.x), static_cast<int>(each.firstAt.y));
+        const Color second = pixel(static_cast<int>(each.secondAt.x), static_cast<int>(each.secondAt.y));
+        int wrong = 0;
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 100; ++x) {
+                const int shows = each.first(x, y);
+                if (shows >= 0) wrong += pixel(x, y) != (shows == 1 ? first : second);
+            }
+        }
+        EXPECT_EQ(wrong, 0) << each.name;
+    }
+    EXPECT_EQ(pixel(50, 50), kBlue) << "through the stencil's clear half";
+}
+
 TEST_F(DrawingTest, AHollowSpriteLooksAsTheWholeOneForTheFillOfItsRim) {
     // A frame of quarters around a clear middle, drawn larger than it is.
     Image ring = quarters(20);
@@ -428,6 +516,27 @@ TEST_F(DrawingTest, ALoadedPictureIsDecodedOnAnotherThreadWithoutBeingDrawn) {
     shoot();
     EXPECT_EQ(pixel(40, 60), kRed);
     EXPECT_EQ(pixel(60, 40), kYellow);
+}
+
+TEST_F(DrawingTest, APictureStillBeingDecodedAheadIsLetGoOfWhenWhatItWasForIsOver) {
+    // Large enough that its decoding is still under way when the battle, say, ends.
+    ASSERT_TRUE(quarters(1200).savePng(files().fullPath("ahead.png")));
+    Texture* texture = textures().load("ahead.png");
+    textures().uploadSoon(texture);
+    ASSERT_TRUE(texture->decoding());
+    textures().letGoOfNeverShown();
+    // Long past its decoding: nothing of it is kept, nor sent.
+    for (int frame = 0; frame < 500 && !texture->holdsPixels(); ++frame) {
+        shoot();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(texture->holdsPixels());
+    EXPECT_EQ(textures().neverShownBytes(), 0U);
+
+    // Shown after all, it is decoded again.
+    scene()->add(make<Sprite>(texture), {50, 50});
+    for (int frame = 0; frame < 5000 && !texture->shown(); ++frame) shoot();
+    EXPECT_EQ(pixel(40, 60), kRed);
 }
 
 // Low memory: what nothing shows goes, a picture or a page of glyphs, and what is shown stays as it was.

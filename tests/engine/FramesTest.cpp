@@ -6,6 +6,7 @@
 #include "engine/actions/Actions.h"
 #include "engine/io/Files.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/Sprite.h"
@@ -230,6 +231,25 @@ TEST_F(FramesTest, GlyphsTooManyToRasteriseInOneFrameAreMadeOverSeveralAndShownO
     engine().draw();
     EXPECT_TRUE(engine().device()->readPixels().pixels == shown.pixels);
     EXPECT_FALSE(shown.pixels == before.pixels);
+}
+
+TEST_F(FramesTest, AFrameGatheredBeforeAPictureOfItWasDecodedIsGatheredAgainToKnowWhatItCovers) {
+    engine().setKeepsFramesBack(true);
+    const Ref<Texture> opaque = fileTexture("opaque.png", colors::kGreen);
+    Renderer& renderer = *engine().renderer();
+    const auto gather = [&] {
+        renderer.beginFrame(director().viewport(), director().designSize());
+        renderer.drawRect({}, opaque, {0, 0, 1, 1}, Rect(director().designSize()));
+        renderer.endFrame();
+    };
+    gather();
+    // Its decoding ends after the frame was gathered, before it is asked for.
+    opaque->prepare();
+    EXPECT_FALSE(renderer.wanted()) << "drawn as if it were see-through";
+    gather();
+    ASSERT_TRUE(renderer.wanted());
+    renderer.submit();
+    EXPECT_EQ(renderer.sentFill().blended, 0);
 }
 
 TEST_F(FramesTest, TouchesAndKeysWaitWhileAFrameIsKeptBackAndThenActInTurn) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Log.h"
+#include "engine/render/TextureCache.h"
 
 using namespace engine;
 
@@ -55,11 +56,28 @@ void BaseHero::init(Side side, bool isBoss) {
 void BaseHero::prepareStrikes() {
     for (const auto* list : {&look_.normalAttack, &look_.specialAttack}) {
         for (const FireNode& step : *list) {
-            if (step.bullet) {
-                if (Texture* picture = getbulletWithAni(*step.bullet)->frame().texture) picture->decodeSoon();
-            }
-            if (step.bullet && step.bullet->skill) getSkillWithAni(*step.bullet->skill)->preparePicture();
-            if (step.skill) getSkillWithAni(*step.skill)->preparePicture();
+            if (step.bullet) getbulletWithAni(*step.bullet);
+            if (step.bullet && step.bullet->skill) getSkillWithAni(*step.bullet->skill);
+            if (step.skill) getSkillWithAni(*step.skill);
+        }
+    }
+    // Most battles never see a special attack, whose sheets are large: they wait until it is fired, which
+    // is long enough before the first of them shows.
+    sendPictures(look_.normalAttack);
+}
+
+void BaseHero::sendPictures(const std::vector<FireNode>& steps) const {
+    const auto firstOf = [](const auto& pools, const auto& part) {
+        const auto found = pools.find(&part);
+        return found != pools.end() && !found->second.empty() ? found->second.front().get() : nullptr;
+    };
+    for (const FireNode& step : steps) {
+        if (const Bullet* bullet = step.bullet ? firstOf(bullets_, *step.bullet) : nullptr) {
+            if (Texture* picture = bullet->frame().texture) textures().uploadSoon(picture);
+        }
+        for (const auto* part : {step.bullet ? &step.bullet->skill : nullptr, &step.skill}) {
+            if (SkillHero* skill = part && *part ? firstOf(skills_, **part) : nullptr)
+                skill->preparePicture();
         }
     }
 }
@@ -112,6 +130,7 @@ void BaseHero::fire(const Strike& strike, BaseHero* target) {
     busy_ = true;
     nextStep_ = 0;
     state_ = State::StrikeStarted;
+    sendPictures(attackList());
     // A fighter whose look did not load still deals its blow.
     if (attackList().empty()) report(FireReport::Hit, strike_);
     runfireNode();

@@ -23,8 +23,8 @@ public:
 
     /// Puts the fighter on its side of the battle ground, facing the other.
     void init(Side side, bool isBoss);
-    /// Makes one of each bullet and skill now, its picture being decoded on another thread, so that the first
-    /// strike does not stop for them. Only a fighter that will strike needs it.
+    /// Makes one of each bullet and skill now, the pictures of the normal attack being decoded on another
+    /// thread, so that the first strike does not stop for them. Only a fighter that will strike needs it.
     void prepareStrikes();
     void setFireCb(FireCallback callback) { fireCallback_ = std::move(callback); }
     /// Runs, walks and moves the bullets; the owner calls it every frame.
@@ -62,6 +62,8 @@ private:
     void updateBullets(float dt);
     void launchBullet(const BulleetFireNode& part);
     void playSkill(const SkillFireNode& part, int z);
+    /// Has the pictures of the bullets and skills that `steps` show decoded and sent to the driver.
+    void sendPictures(const std::vector<FireNode>& steps) const;
     Bullet* getbulletWithAni(const BulleetFireNode& part);
     SkillHero* getSkillWithAni(const SkillFireNode& part);
 

@@ -6,6 +6,7 @@
 #include "Model/GameManager.h"
 #include "engine/actions/Actions.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/TextureCache.h"
 
 using namespace engine;
 
@@ -108,7 +109,7 @@ void SkillHero::init(int skillId) {
 }
 
 void SkillHero::preparePicture() {
-    if (!frames_.empty() && frames_.front().texture) frames_.front().texture->decodeSoon();
+    if (!frames_.empty() && frames_.front().texture) textures().uploadSoon(frames_.front().texture);
 }
 
 void SkillHero::runskill() {

@@ -46,7 +46,8 @@ public:
     bool isFree() const { return parent() == nullptr; }
     /// Plays once, then leaves its parent.
     void runskill();
-    /// Has its picture decoded on another thread, so that its first showing does not wait for that.
+    /// Has its picture decoded on another thread and sent to the driver, so that its first showing does not
+    /// wait for either.
     void preparePicture();
 
 private:
