@@ -477,21 +477,71 @@ void Renderer::leaveOutHidden() {
         }
     }
 
+    gathered_.fill = {};
+    for (std::size_t b = 0; b < kept.size(); ++b) {
+        std::ranges::reverse(kept[b]);
+        for (const Quad& quad : kept[b]) countFill(quad, gathered_.batches[b].state);
+    }
+    joinApartBatches(kept);
+}
+
+void Renderer::joinApartBatches(std::vector<std::vector<Quad>>& kept) {
+    // How far back a batch looks for one it may join; each step is a test of two boxes.
+    constexpr std::size_t kFarthest = 48;
+    constexpr std::size_t kMostVertices = RenderDevice::kMaxQuads * 4;
+    struct Group {
+        std::size_t batch;  ///< whose state and texture it draws with
+        std::vector<std::size_t> members;
+        std::size_t vertices = 0;
+        Box box;
+    };
+    std::vector<Group> groups;
+    for (std::size_t b = 0; b < kept.size(); ++b) {
+        if (kept[b].empty()) continue;
+        const Batch& batch = gathered_.batches[b];
+        Box box{kept[b][0][0].position.x, kept[b][0][0].position.y, kept[b][0][0].position.x,
+                kept[b][0][0].position.y};
+        for (const Quad& quad : kept[b]) {
+            for (const Vertex& v : quad) {
+                box = {std::min(box.left, v.position.x), std::min(box.bottom, v.position.y),
+                       std::max(box.right, v.position.x), std::max(box.top, v.position.y)};
+            }
+        }
+        const std::size_t vertices = kept[b].size() * 4;
+        // A batch drawn earlier than it was gathered looks the same if it meets nothing that it passes: the
+        // pixels it blends with, and the stencil it is tested against, are then as they were.
+        Group* joined = nullptr;
+        for (std::size_t g = groups.size(), looked = 0; g-- > 0 && looked < kFarthest; ++looked) {
+            Group& group = groups[g];
+            const Batch& other = gathered_.batches[group.batch];
+            if (other.state == batch.state && other.texture == batch.texture &&
+                other.revision == batch.revision && group.vertices + vertices <= kMostVertices) {
+                joined = &group;
+                break;
+            }
+            if (!box.apart(group.box)) break;
+        }
+        if (!joined) joined = &groups.emplace_back(Group{b, {}, 0, box});
+        joined->members.push_back(b);
+        joined->vertices += vertices;
+        joined->box = {std::min(joined->box.left, box.left), std::min(joined->box.bottom, box.bottom),
+                       std::max(joined->box.right, box.right), std::max(joined->box.top, box.top)};
+    }
+
     std::vector<Batch> batches;
     std::vector<Vertex> vertices;
     vertices.reserve(gathered_.vertices.size());
-    gathered_.fill = {};
-    for (std::size_t b = 0; b < kept.size(); ++b) {
-        const Batch& batch = gathered_.batches[b];
-        std::ranges::reverse(kept[b]);
+    for (const Group& group : groups) {
+        const Batch& batch = gathered_.batches[group.batch];
         bool begun = false;
-        for (const Quad& quad : kept[b]) {
-            // Cutting may have made more quads than one call takes.
-            if (!std::exchange(begun, true) || batches.back().count == RenderDevice::kMaxQuads * 4)
-                batches.push_back({batch.state, batch.texture, batch.revision, vertices.size(), 0});
-            vertices.insert(vertices.end(), quad.begin(), quad.end());
-            batches.back().count += 4;
-            countFill(quad, batch.state);
+        for (const std::size_t member : group.members) {
+            for (const Quad& quad : kept[member]) {
+                // Cutting may have made more quads than one call takes.
+                if (!std::exchange(begun, true) || batches.back().count == kMostVertices)
+                    batches.push_back({batch.state, batch.texture, batch.revision, vertices.size(), 0});
+                vertices.insert(vertices.end(), quad.begin(), quad.end());
+                batches.back().count += 4;
+            }
         }
     }
     gathered_.batches = std::move(batches);

@@ -132,6 +132,9 @@ private:
     /// Leaves out what opaque quads drawn later hide: a quad wholly beneath one, and of an upright quad that
     /// is partly beneath one, the part beneath. Then counts the fill of what is left.
     void leaveOutHidden();
+    /// Of the quads kept of each batch, draws a batch with an earlier one of the same state and picture when
+    /// nothing drawn between them meets it, so that the frame takes fewer calls and looks the same.
+    void joinApartBatches(std::vector<std::vector<Quad>>& kept);
     /// Of a large see-through quad, draws only the parts whose picture shows something; false when it is
     /// not worth it.
     bool drawShowingParts(Texture& texture, const Quad& quad);

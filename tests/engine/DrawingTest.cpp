@@ -162,6 +162,33 @@ TEST_F(DrawingTest, SpritesOfOneSheetShareADrawCallAndWhatIsOffScreenCostsNone) 
     EXPECT_EQ(engine().renderer()->drawCalls(), 1);
 }
 
+TEST_F(DrawingTest, APictureDrawnAgainLaterJoinsItsFirstCallUnlessWhatLiesBetweenMeetsIt) {
+    const SpriteFrame sheet = quartersFrame(20);
+    const SpriteFrame white = SpriteFrame::whole(make<Texture>(Image::filled(20, 20, kWhite)));
+    scene()->add(make<Sprite>(sheet), {15, 15});
+    scene()->add(make<Sprite>(white), {45, 15});
+    scene()->add(make<Sprite>(sheet), {75, 15});
+    shoot();
+    EXPECT_EQ(engine().renderer()->drawCalls(), 2);
+    EXPECT_EQ(pixel(80, 20), kGreen);
+
+    // The last sheet lies over the white one drawn before it, so it is drawn after it.
+    scene()->add(make<Sprite>(white), {15, 60});
+    scene()->add(make<Sprite>(sheet), {25, 60});
+    shoot();
+    EXPECT_EQ(engine().renderer()->drawCalls(), 3);
+    EXPECT_EQ(pixel(20, 65), kRed);
+    EXPECT_EQ(pixel(10, 65), kWhite);
+
+    // Inside a stencil the state differs, and the stencil's shape meets what follows it.
+    scene()->add(make<ClippingNode>(block(kWhite, {30, 30})), {60, 60})->add(make<Sprite>(sheet), {15, 15});
+    scene()->add(make<Sprite>(sheet), {80, 80});
+    shoot();
+    EXPECT_EQ(pixel(78, 72), kBlue) << "over the one inside";
+    EXPECT_EQ(pixel(88, 88), kGreen) << "outside the stencil too";
+    EXPECT_EQ(pixel(67, 67), kBlue);
+}
+
 TEST_F(DrawingTest, EachFrameSentCountsTheScreensItCoversAndOfThemWhatIsBlended) {
     struct Case {
         const char* name;
