@@ -70,7 +70,7 @@ TEST_F(BattlePicturesTest, SheetsThatOnlySpecialsShowWaitUntilOneReachesTheBoard
     playUntilItsTurn(bot);
     // What every move may show is with the driver by now.
     Texture* hint = MySprite::getTexttureCacle(Pic::HintArrow);
-    game.waitForThreads([&] { return hint->uploaded(); }, 10);
+    game.waitForThreads([&] { return hint->uploaded(); });
 
     Texture* burst = MySprite::getTexttureCacle(Pic::ExplosionSheet);
     Texture* bolt = MySprite::getTexttureCacle(Pic::BoltSheet);
