@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <ranges>
 
 #include "engine/render/TextureCache.h"
 
@@ -13,10 +12,16 @@ namespace {
 
 /// The part of its picture that a quad shows.
 Rect uvBounds(const Quad& quad) {
-    const auto [left, right] =
-        std::ranges::minmax(quad | std::views::transform([](auto& v) { return v.uv.x; }));
-    const auto [top, bottom] =
-        std::ranges::minmax(quad | std::views::transform([](auto& v) { return v.uv.y; }));
+    float left = quad[0].uv.x;
+    float right = left;
+    float top = quad[0].uv.y;
+    float bottom = top;
+    for (const Vertex& v : quad) {
+        left = std::min(left, v.uv.x);
+        right = std::max(right, v.uv.x);
+        top = std::min(top, v.uv.y);
+        bottom = std::max(bottom, v.uv.y);
+    }
     return {left, top, right - left, bottom - top};
 }
 
