@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <span>
@@ -15,6 +16,8 @@ struct Vertex {
     Vec2 uv;        ///< (0, 0) is the picture's upper-left corner
     Color color;    ///< premultiplied
 };
+
+using Quad = std::array<Vertex, 4>;
 
 /// What a run of quads has in common.
 struct BatchState {

@@ -4,90 +4,21 @@
 #include <cmath>
 #include <cstring>
 
+#include "engine/render/QuadShapes.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
 
 namespace {
 
-/// The part of its picture that a quad shows.
-Rect uvBounds(const Quad& quad) {
-    float left = quad[0].uv.x;
-    float right = left;
-    float top = quad[0].uv.y;
-    float bottom = top;
-    for (const Vertex& v : quad) {
-        left = std::min(left, v.uv.x);
-        right = std::max(right, v.uv.x);
-        top = std::min(top, v.uv.y);
-        bottom = std::max(bottom, v.uv.y);
-    }
-    return {left, top, right - left, bottom - top};
-}
+/// The most vertices that one draw call takes.
+constexpr std::size_t kBatchVertices = RenderDevice::kMaxQuads * 4;
 
 /// What a quad without a picture is filled from; opaque, so that an opaque colour is drawn without blending.
 Image whitePixel() {
     Image white = Image::filled(1, 1, colors::kWhite);
     white.opaque = true;
     return white;
-}
-
-}  // namespace
-
-namespace {
-
-/// A convex shape of a few corners, in order around it.
-struct Outline {
-    // A quad cut by four edges has eight corners at most.
-    std::array<Vec2, 8> corners;
-    std::size_t count = 0;
-
-    /// Keeps what lies on the inner side of a line.
-    template <class Inside, class Crossing>
-    void cut(Inside inside, Crossing crossing) {
-        Outline kept;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 from = corners[i];
-            const Vec2 to = corners[(i + 1) % count];
-            if (inside(from)) kept.corners[kept.count++] = from;
-            if (inside(from) != inside(to)) kept.corners[kept.count++] = crossing(from, to);
-        }
-        *this = kept;
-    }
-
-    double area() const {
-        double twice = 0;
-        for (std::size_t i = 0; i < count; ++i) {
-            const Vec2 from = corners[i];
-            const Vec2 to = corners[(i + 1) % count];
-            twice += static_cast<double>(from.x) * to.y - static_cast<double>(to.x) * from.y;
-        }
-        return std::abs(twice) / 2;
-    }
-};
-
-/// The area of `quad` that lies inside `area`.
-double areaWithin(const Quad& quad, const Rect& area) {
-    Outline shape;
-    for (const Vertex& corner : quad) shape.corners[shape.count++] = corner.position;
-    if (std::ranges::all_of(
-            quad, [&](Vec2 p) { return area.contains(p); }, &Vertex::position))
-        return shape.area();
-    const auto atX = [](float x) {
-        return [x](Vec2 from, Vec2 to) {
-            return Vec2{x, from.y + (to.y - from.y) * (x - from.x) / (to.x - from.x)};
-        };
-    };
-    const auto atY = [](float y) {
-        return [y](Vec2 from, Vec2 to) {
-            return Vec2{from.x + (to.x - from.x) * (y - from.y) / (to.y - from.y), y};
-        };
-    };
-    shape.cut([&](Vec2 p) { return p.x >= area.x; }, atX(area.x));
-    shape.cut([&](Vec2 p) { return p.x <= area.maxX(); }, atX(area.maxX()));
-    shape.cut([&](Vec2 p) { return p.y >= area.y; }, atY(area.y));
-    shape.cut([&](Vec2 p) { return p.y <= area.maxY(); }, atY(area.maxY()));
-    return shape.area();
 }
 
 }  // namespace
@@ -245,14 +176,10 @@ bool Renderer::drawShowingParts(Texture& texture, const Quad& quad) {
     // Below this a quad costs less to fill than to look over.
     constexpr double kLeastScreens = 0.05;
     constexpr std::size_t kMostCells = 24;
-    if (!std::ranges::all_of(quad, [&](const Vertex& v) { return v.color == quad[0].color; })) return false;
     const Vec2 along = quad[1].uv - quad[0].uv;
     const Vec2 across = quad[3].uv - quad[0].uv;
-    const Vec2 skew = quad[0].uv + quad[2].uv - quad[1].uv - quad[3].uv;
-    constexpr float kLeast = 1e-5F;
     // The picture must be laid on evenly and upright in it, so that each cell is an upright part of it.
-    if (std::abs(skew.x) > kLeast || std::abs(skew.y) > kLeast || (along.x != 0) == (along.y != 0) ||
-        (across.x != 0) == (across.y != 0))
+    if (!cuttable(quad) || (along.x != 0) == (along.y != 0) || (across.x != 0) == (across.y != 0))
         return false;
     if (areaWithin(quad, visibleArea()) < kLeastScreens * screen_.width * screen_.height) return false;
     // Cells meet where the blocks of the picture do, so that each asks about as few of them as it can.
@@ -325,7 +252,7 @@ bool Renderer::drawShowingParts(Texture& texture, const Quad& quad) {
 
 void Renderer::addQuad(Texture* texture, const Quad& quad, bool blended) {
     if (texture != batchTexture_ || blended != state_.blended ||
-        gathered_.vertices.size() - batchStart_ == RenderDevice::kMaxQuads * 4) {
+        gathered_.vertices.size() - batchStart_ == kBatchVertices) {
         flush();
         batchTexture_ = texture;
         state_.blended = blended;
@@ -343,90 +270,32 @@ void Renderer::countFill(const Quad& quad, const BatchState& state) {
 
 namespace {
 
-/// An upright box by its edges, each just as the corners that lie on it give it, so that two quads that
-/// share an edge share the pixels along it without a gap or an overlap.
-struct Box {
-    float left;
-    float bottom;
-    float right;
-    float top;
-
-    bool holds(Vec2 p) const { return p.x >= left && p.x <= right && p.y >= bottom && p.y <= top; }
-    bool holds(const Box& other) const {
-        return other.left >= left && other.right <= right && other.bottom >= bottom && other.top <= top;
+/// Keeps what of `quad` no cover hides: all of it, the parts of an upright one left uncovered, or nothing.
+void keepUncovered(const Quad& quad, const std::optional<Box>& box, const std::vector<Box>& covers,
+                   std::vector<Quad>& kept) {
+    // A quad beneath many covers is cut no further than this.
+    constexpr std::size_t kMostPieces = 16;
+    if (covers.empty()) {
+        kept.push_back(quad);
+    } else if (box && cuttable(quad)) {
+        std::vector<Box> boxes{*box};
+        std::vector<Box> next;
+        for (const Box& cover : covers) {
+            if (boxes.size() > kMostPieces) break;
+            next.clear();
+            for (const Box& each : boxes) subtract(each, cover, next);
+            std::swap(boxes, next);
+        }
+        if (boxes.size() == 1 && boxes[0].holds(*box)) {
+            kept.push_back(quad);
+        } else {
+            for (const Box& part : boxes) kept.push_back(cut(quad, *box, part));
+        }
+    } else if (std::ranges::none_of(covers, [&](const Box& cover) {
+                   return std::ranges::all_of(quad, [&](auto& v) { return cover.holds(v.position); });
+               })) {
+        kept.push_back(quad);
     }
-    bool apart(const Box& other) const {
-        return other.left >= right || other.right <= left || other.bottom >= top || other.top <= bottom;
-    }
-    double area() const { return static_cast<double>(right - left) * (top - bottom); }
-    Box within(const Box& other) const {
-        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
-                std::min(top, other.top)};
-    }
-};
-
-Box boxOf(const Rect& rect) {
-    return {rect.x, rect.y, rect.maxX(), rect.maxY()};
-}
-
-/// The box that a quad's corners outline, when they outline an upright one.
-std::optional<Box> uprightBox(const Quad& quad) {
-    const auto at = [&](std::size_t corner) { return quad[corner].position; };
-    const bool sidesAlong =
-        at(0).y == at(1).y && at(1).x == at(2).x && at(2).y == at(3).y && at(3).x == at(0).x;
-    const bool sidesAcross =
-        at(0).x == at(1).x && at(1).y == at(2).y && at(2).x == at(3).x && at(3).y == at(0).y;
-    if (!sidesAlong && !sidesAcross) return std::nullopt;
-    const Box box{std::min(at(0).x, at(2).x), std::min(at(0).y, at(2).y), std::max(at(0).x, at(2).x),
-                  std::max(at(0).y, at(2).y)};
-    if (box.left == box.right || box.bottom == box.top) return std::nullopt;
-    return box;
-}
-
-/// Whether any part of an upright quad can be drawn as a quad of its own that looks the same there: it has
-/// one colour, and its picture is laid on evenly.
-bool cuttable(const Quad& quad) {
-    if (!std::ranges::all_of(quad, [&](const Vertex& v) { return v.color == quad[0].color; })) return false;
-    const Vec2 skew = quad[0].uv + quad[2].uv - quad[1].uv - quad[3].uv;
-    constexpr float kLeast = 1e-5F;
-    return std::abs(skew.x) < kLeast && std::abs(skew.y) < kLeast;
-}
-
-/// The part of an upright, cuttable quad that lies over `part` of the box it outlines.
-Quad cut(const Quad& quad, const Box& whole, const Box& part) {
-    const Vec2 origin = quad[0].position;
-    const Vec2 along = quad[1].position - origin;
-    const Vec2 across = quad[3].position - origin;
-    const auto share = [](Vec2 offset, Vec2 side) {
-        return (static_cast<double>(offset.x) * side.x + static_cast<double>(offset.y) * side.y) /
-               (static_cast<double>(side.x) * side.x + static_cast<double>(side.y) * side.y);
-    };
-    const Vec2 uvAlong = quad[1].uv - quad[0].uv;
-    const Vec2 uvAcross = quad[3].uv - quad[0].uv;
-    Quad piece = quad;
-    for (Vertex& corner : piece) {
-        corner.position = {corner.position.x == whole.left ? part.left : part.right,
-                           corner.position.y == whole.bottom ? part.bottom : part.top};
-        const double s = share(corner.position - origin, along);
-        const double t = share(corner.position - origin, across);
-        corner.uv = {quad[0].uv.x + s * uvAlong.x + t * uvAcross.x,
-                     quad[0].uv.y + s * uvAlong.y + t * uvAcross.y};
-    }
-    return piece;
-}
-
-/// What of `box` lies outside `cover`, in bands: the whole width below and above it, and beside it between.
-void subtract(const Box& box, const Box& cover, std::vector<Box>& into) {
-    if (box.apart(cover)) {
-        into.push_back(box);
-        return;
-    }
-    const float bottom = std::max(box.bottom, cover.bottom);
-    const float top = std::min(box.top, cover.top);
-    if (cover.bottom > box.bottom) into.push_back({box.left, box.bottom, box.right, cover.bottom});
-    if (cover.top < box.top) into.push_back({box.left, cover.top, box.right, box.top});
-    if (cover.left > box.left) into.push_back({box.left, bottom, cover.left, top});
-    if (cover.right < box.right) into.push_back({cover.right, bottom, box.right, top});
 }
 
 }  // namespace
@@ -435,16 +304,12 @@ void Renderer::leaveOutHidden() {
     // A few panels over a screen; a smaller one saves less than it costs to test every quad beneath it.
     constexpr std::size_t kMostCovers = 8;
     constexpr double kLeastCover = 0.02;
-    // A quad beneath many covers is cut no further than this.
-    constexpr std::size_t kMostPieces = 16;
-    const Box screen = boxOf(screen_);
+    const Box screen = Box::of(screen_);
     const double leastCover = kLeastCover * screen.area();
 
     // From the last quad to the first, so that each meets the covers drawn after it.
     std::vector<Box> covers;
     std::vector<std::vector<Quad>> kept(gathered_.batches.size());
-    std::vector<Box> boxes;
-    std::vector<Box> next;
     for (std::size_t b = gathered_.batches.size(); b-- > 0;) {
         const Batch& batch = gathered_.batches[b];
         const BatchState& state = batch.state;
@@ -456,28 +321,13 @@ void Renderer::leaveOutHidden() {
             std::copy_n(gathered_.vertices.begin() + static_cast<std::ptrdiff_t>(first), 4, quad.begin());
             const std::optional<Box> box = uprightBox(quad);
             // A stencil's shape is kept whole: what it lets through is drawn later, and its own lowering too.
-            if (!paints || covers.empty()) {
-                kept[b].push_back(quad);
-            } else if (box && cuttable(quad)) {
-                boxes.assign(1, *box);
-                for (const Box& cover : covers) {
-                    if (boxes.size() > kMostPieces) break;
-                    next.clear();
-                    for (const Box& each : boxes) subtract(each, cover, next);
-                    std::swap(boxes, next);
-                }
-                if (boxes.size() == 1 && boxes[0].holds(*box)) {
-                    kept[b].push_back(quad);
-                } else {
-                    for (const Box& part : boxes) kept[b].push_back(cut(quad, *box, part));
-                }
-            } else if (std::ranges::none_of(covers, [&](const Box& cover) {
-                           return std::ranges::all_of(quad, [&](auto& v) { return cover.holds(v.position); });
-                       })) {
+            if (paints) {
+                keepUncovered(quad, box, covers, kept[b]);
+            } else {
                 kept[b].push_back(quad);
             }
             if (!covering || !box || covers.size() == kMostCovers) continue;
-            if (state.scissor && !boxOf(*state.scissor).holds(*box)) continue;
+            if (state.scissor && !Box::of(*state.scissor).holds(*box)) continue;
             if (!box->apart(screen) && box->within(screen).area() >= leastCover) covers.push_back(*box);
         }
     }
@@ -493,7 +343,6 @@ void Renderer::leaveOutHidden() {
 void Renderer::joinApartBatches(std::vector<std::vector<Quad>>& kept) {
     // How far back a batch looks for one it may join; each step is a test of two boxes.
     constexpr std::size_t kFarthest = 48;
-    constexpr std::size_t kMostVertices = RenderDevice::kMaxQuads * 4;
     struct Group {
         std::size_t batch;  ///< whose state and texture it draws with
         std::vector<std::size_t> members;
@@ -504,14 +353,7 @@ void Renderer::joinApartBatches(std::vector<std::vector<Quad>>& kept) {
     for (std::size_t b = 0; b < kept.size(); ++b) {
         if (kept[b].empty()) continue;
         const Batch& batch = gathered_.batches[b];
-        Box box{kept[b][0][0].position.x, kept[b][0][0].position.y, kept[b][0][0].position.x,
-                kept[b][0][0].position.y};
-        for (const Quad& quad : kept[b]) {
-            for (const Vertex& v : quad) {
-                box = {std::min(box.left, v.position.x), std::min(box.bottom, v.position.y),
-                       std::max(box.right, v.position.x), std::max(box.top, v.position.y)};
-            }
-        }
+        const Box box = Box::around(kept[b], &Vertex::position);
         const std::size_t vertices = kept[b].size() * 4;
         // A batch drawn earlier than it was gathered looks the same if it meets nothing that it passes: the
         // pixels it blends with, and the stencil it is tested against, are then as they were.
@@ -520,7 +362,7 @@ void Renderer::joinApartBatches(std::vector<std::vector<Quad>>& kept) {
             Group& group = groups[g];
             const Batch& other = gathered_.batches[group.batch];
             if (other.state == batch.state && other.texture == batch.texture &&
-                other.revision == batch.revision && group.vertices + vertices <= kMostVertices) {
+                other.revision == batch.revision && group.vertices + vertices <= kBatchVertices) {
                 joined = &group;
                 break;
             }
@@ -529,8 +371,7 @@ void Renderer::joinApartBatches(std::vector<std::vector<Quad>>& kept) {
         if (!joined) joined = &groups.emplace_back(Group{b, {}, 0, box});
         joined->members.push_back(b);
         joined->vertices += vertices;
-        joined->box = {std::min(joined->box.left, box.left), std::min(joined->box.bottom, box.bottom),
-                       std::max(joined->box.right, box.right), std::max(joined->box.top, box.top)};
+        joined->box.take(box);
     }
 
     std::vector<Batch> batches;
@@ -542,7 +383,7 @@ void Renderer::joinApartBatches(std::vector<std::vector<Quad>>& kept) {
         for (const std::size_t member : group.members) {
             for (const Quad& quad : kept[member]) {
                 // Cutting may have made more quads than one call takes.
-                if (!std::exchange(begun, true) || batches.back().count == kMostVertices)
+                if (!std::exchange(begun, true) || batches.back().count == kBatchVertices)
                     batches.push_back({batch.state, batch.texture, batch.revision, vertices.size(), 0});
                 vertices.insert(vertices.end(), quad.begin(), quad.end());
                 batches.back().count += 4;

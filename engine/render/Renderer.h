@@ -27,8 +27,6 @@ struct Pen {
     }
 };
 
-using Quad = std::array<Vertex, 4>;
-
 /// How much of the screen a frame covers, counted in whole screens: what a GPU pays to fill it. A quad counts
 /// where it lies inside the area it may draw on, whatever its picture leaves clear.
 struct FrameFill {
