@@ -58,10 +58,12 @@ void Renderer::beginFrame(Rect viewport, Size design, bool mayWait) {
     gathered_.fill = {};
     gathered_.guessesCover = false;
     batchStart_ = 0;
+    ++frameNumber_;
 }
 
 void Renderer::endFrame() {
     flush();
+    std::erase_if(shownParts_, [&](const auto& entry) { return entry.second.frame != frameNumber_; });
     leaveOutHidden();
     // A texture patched later in the frame goes to the device as it is in the end.
     for (Batch& batch : gathered_.batches) batch.revision = batch.texture->revision();
@@ -172,16 +174,53 @@ void Renderer::drawQuad(Texture* texture, const Quad& quad) {
     if (!blended || !paints || !drawShowingParts(*texture, quad)) addQuad(texture, quad, blended);
 }
 
+bool Renderer::PartsKey::operator==(const PartsKey& other) const {
+    return texture == other.texture && std::memcmp(&quad, &other.quad, sizeof quad) == 0;
+}
+
+std::size_t Renderer::PartsKeyHash::operator()(const PartsKey& key) const {
+    // FNV-1a over the bytes that the keys are told apart by.
+    std::size_t hash = 14695981039346656037ULL;
+    const auto mix = [&](const void* bytes, std::size_t size) {
+        for (std::size_t i = 0; i < size; ++i)
+            hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ULL;
+    };
+    mix(&key.texture, sizeof key.texture);
+    mix(&key.quad, sizeof key.quad);
+    return hash;
+}
+
 bool Renderer::drawShowingParts(Texture& texture, const Quad& quad) {
     // Below this a quad costs less to fill than to look over.
     constexpr double kLeastScreens = 0.05;
-    constexpr std::size_t kMostCells = 24;
     const Vec2 along = quad[1].uv - quad[0].uv;
     const Vec2 across = quad[3].uv - quad[0].uv;
     // The picture must be laid on evenly and upright in it, so that each cell is an upright part of it.
     if (!cuttable(quad) || (along.x != 0) == (along.y != 0) || (across.x != 0) == (across.y != 0))
         return false;
     if (areaWithin(quad, visibleArea()) < kLeastScreens * screen_.width * screen_.height) return false;
+    // A still screen draws the same quads frame after frame: what was found of one is found once.
+    const bool settled = texture.coverSettled();
+    const PartsKey key{texture.serial(), quad};
+    if (settled) {
+        if (const auto found = shownParts_.find(key); found != shownParts_.end()) {
+            found->second.frame = frameNumber_;
+            for (const Quad& part : found->second.parts) addQuad(&texture, part, true);
+            return found->second.cut;
+        }
+    }
+    ShownParts shown{.frame = frameNumber_};
+    shown.cut = findShowingParts(texture, quad, shown.parts);
+    for (const Quad& part : shown.parts) addQuad(&texture, part, true);
+    const bool cut = shown.cut;
+    if (settled) shownParts_.emplace(key, std::move(shown));
+    return cut;
+}
+
+bool Renderer::findShowingParts(Texture& texture, const Quad& quad, std::vector<Quad>& parts) {
+    constexpr std::size_t kMostCells = 24;
+    const Vec2 along = quad[1].uv - quad[0].uv;
+    const Vec2 across = quad[3].uv - quad[0].uv;
     // Cells meet where the blocks of the picture do, so that each asks about as few of them as it can.
     const Size size = texture.size();
     const auto cellEdges = [&](Vec2 side, std::vector<double>& shares) {
@@ -244,7 +283,7 @@ bool Renderer::drawShowingParts(Texture& texture, const Quad& quad) {
             const double s1 = columnEdges[column];
             const double t0 = rowEdges[row];
             const double t1 = rowEdges[row + 1];
-            addQuad(&texture, {at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)}, true);
+            parts.push_back({at(s0, t0), at(s1, t0), at(s1, t1), at(s0, t1)});
         }
     }
     return true;

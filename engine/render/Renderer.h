@@ -4,6 +4,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/render/RenderDevice.h"
@@ -136,6 +137,9 @@ private:
     /// Of a large see-through quad, draws only the parts whose picture shows something; false when it is
     /// not worth it.
     bool drawShowingParts(Texture& texture, const Quad& quad);
+    /// The parts of `quad` whose picture shows something, in rows of cells; false, with none, when no cell
+    /// is clear.
+    static bool findShowingParts(Texture& texture, const Quad& quad, std::vector<Quad>& parts);
     void addQuad(Texture* texture, const Quad& quad, bool blended);
     bool isVisible(const Quad& quad) const;
     /// Whether it lies near enough to the part in view to be drawn soon.
@@ -145,8 +149,27 @@ private:
     void setStencil(BatchState::Stencil mode, int depth);
     void flush();
 
+    /// A quad that `drawShowingParts` has looked over, told by its picture and its corners.
+    struct PartsKey {
+        std::uint64_t texture;
+        Quad quad;
+
+        bool operator==(const PartsKey& other) const;
+    };
+    struct PartsKeyHash {
+        std::size_t operator()(const PartsKey& key) const;
+    };
+    struct ShownParts {
+        std::vector<Quad> parts;
+        bool cut = false;
+        /// The last frame that drew it: what the last frame did not draw is forgotten.
+        std::uint64_t frame = 0;
+    };
+
     RenderDevice& device_;
     Ref<Texture> white_;
+    std::unordered_map<PartsKey, ShownParts, PartsKeyHash> shownParts_;
+    std::uint64_t frameNumber_ = 0;
     Rect screen_;
     Vec2 pixelScale_{1, 1};
     BatchState state_;

@@ -43,15 +43,22 @@ private:
     std::size_t next_ = 0;
 };
 
+std::uint64_t nextSerial() {
+    static std::atomic<std::uint64_t> made = 0;
+    return ++made;
+}
+
 }  // namespace
 
-Texture::Texture(Image image, Use use) : image_(std::move(image)), opacityKnown_(true), use_(use) {}
+Texture::Texture(Image image, Use use)
+    : image_(std::move(image)), opacityKnown_(true), use_(use), serial_(nextSerial()) {}
 
 Texture::Texture(const Image& measured, std::string encoded)
     : image_{measured.width, measured.height},
       source_(std::make_shared<const std::string>(std::move(encoded))),
       pending_(true),
-      use_(Use::Fixed) {}
+      use_(Use::Fixed),
+      serial_(nextSerial()) {}
 
 Texture::~Texture() {
     if (current()) device_->destroyTexture(handle_);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,11 @@ public:
     /// What the pixels that drawing the part `uv` (texture coordinates, y from the top) may sample cover of
     /// what lies below. What is not known, as with `opaque`, counts as some.
     Image::Cover coverWithin(const Rect& uv);
+    /// Whether what `coverWithin` says is known and stays so: the picture has been decoded and is never
+    /// patched.
+    bool coverSettled() const { return opacityKnown_ && use_ == Use::Fixed; }
+    /// Tells this texture from every other of the run, one made later at the same address included.
+    std::uint64_t serial() const { return serial_; }
     /// Decodes the picture now rather than at its first showing. One that cannot be decoded shows nothing.
     /// A decoding begun by `decodeSoon` is waited for, or taken over when it has not started yet.
     void prepare();
@@ -101,6 +107,7 @@ private:
     int staleFrom_ = 0;  // the rows patched since the last upload
     int staleTo_ = 0;
     unsigned revision_ = 0;
+    std::uint64_t serial_;
 };
 
 /// A rectangle of a texture, counted from its upper left. Without a texture it shows nothing.

@@ -330,6 +330,35 @@ TEST_F(DrawingTest, WhatAnOpaquePictureHidesAndWhatAPictureLeavesClearAreNeither
     EXPECT_EQ(pixel(50, 50), kBlue) << "through the stencil's clear half";
 }
 
+TEST_F(DrawingTest, APictureClearInPartsIsCutAsItShowsFrameAfterFrameAndSoIsAnotherInItsPlace) {
+    // Green and half covering on one side, clear on the other, decoded from a file's bytes as the game's
+    // pictures are.
+    const auto halfGreen = [](bool onTheRight) {
+        Image half = Image::filled(40, 40);
+        for (int y = 0; y < 40; ++y)
+            std::fill_n(&half.at(onTheRight ? 20 : 0, y), 20,
+                        kGreen.withAlpha(128) * Color{128, 128, 128, 255});
+        EXPECT_TRUE(half.savePng(files().fullPath("half.png")));
+        const std::string bytes = files().read("half.png");
+        Ref<Texture> picture = make<Texture>(*Image::measure(bytes), bytes);
+        picture->prepare();
+        return picture;
+    };
+    const Ref<Texture> pictures[] = {halfGreen(true), halfGreen(false)};
+    auto* sprite = scene()->add(make<Sprite>(pictures[0]), {50, 50});
+    sprite->setScale(2.5F);
+    // Each picture in turn over the same corners, a few frames each.
+    for (const int shown : {0, 0, 1, 1, 0}) {
+        sprite->setTexture(pictures[shown]);
+        shoot();
+        EXPECT_NEAR(engine().renderer()->sentFill().screens, 0.6, 1e-4) << shown;
+        const Color left = pixel(10, 50);
+        const Color right = pixel(90, 50);
+        EXPECT_EQ(shown == 0 ? left : right, kBlack) << shown;
+        EXPECT_NE(shown == 0 ? right : left, kBlack) << shown;
+    }
+}
+
 TEST_F(DrawingTest, AHollowSpriteLooksAsTheWholeOneForTheFillOfItsRim) {
     // A frame of quarters around a clear middle, drawn larger than it is.
     Image ring = quarters(20);
