@@ -32,8 +32,8 @@ constexpr float kAuraScale = 0.5F;
 }  // namespace
 
 std::vector<Ref<RefCounted>> loadAssets() {
-    // Those of the specials' looks, the hits, the orbs, the power-ups and the hints, which are small; and the
-    // sheets that wait until something that shows them may go off.
+    // Those of the specials' looks (the bomb's aura among them), the hits, the orbs, the power-ups and the
+    // hints, which are small; and the sheets that wait until something that shows them may go off.
     constexpr Pic kAhead[] = {Pic::ParticleBall, Pic::LaserOverlaySheet, Pic::ColourBomb,
                               Pic::GlowDot,      Pic::HitSplashSheet,    Pic::PowerOrb,
                               Pic::AttackUp,     Pic::GoalBadgeMet,      Pic::HintArrow};
@@ -51,6 +51,7 @@ std::vector<Ref<RefCounted>> loadAssets() {
     if (Texture* glitter = sparkle(0).texture) assets.emplace_back(glitter);
     auto* aura = make<Skeleton>();
     aura->load(kAuraData, kAuraAtlas, kAuraScale);
+    if (Texture* sheet = aura->sheet()) textures().uploadSoon(sheet);
     assets.emplace_back(aura);
     return assets;
 }

@@ -46,6 +46,10 @@ std::shared_ptr<const Skeleton::Asset> Skeleton::loadAsset(const std::string& js
     return asset = std::make_shared<Asset>(Asset{std::move(*data), sheet});
 }
 
+Texture* Skeleton::sheet() const {
+    return asset_ ? asset_->sheet.get() : nullptr;
+}
+
 void Skeleton::forgetUnusedAssets() {
     std::erase_if(perRun<AssetCache>(), [](const auto& entry) { return entry.second.use_count() <= 1; });
 }

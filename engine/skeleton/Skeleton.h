@@ -47,6 +47,8 @@ public:
     static void forgetUnusedAssets();
     /// Null while it is empty.
     const SkeletonData* data() const;
+    /// The picture its attachments are cut from; null while it is empty.
+    Texture* sheet() const;
 
     SkeletonListeners& listeners() { return listeners_; }
 

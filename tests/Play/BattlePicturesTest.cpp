@@ -8,6 +8,7 @@
 #include "Play/PlayScreen.h"
 #include "engine/Engine.h"
 #include "engine/render/TextureCache.h"
+#include "engine/skeleton/Skeleton.h"
 #include "support/BattleBot.h"
 #include "support/GameTest.h"
 
@@ -71,6 +72,12 @@ TEST_F(BattlePicturesTest, SheetsThatOnlySpecialsShowWaitUntilOneReachesTheBoard
     // What every move may show is with the driver by now.
     Texture* hint = MySprite::getTexttureCacle(Pic::HintArrow);
     game.waitForThreads([&] { return hint->uploaded(); });
+    // The bomb's aura is one of the specials' looks, and stays through a while with no bomb on the board.
+    const Ref<Skeleton> aura = make<Skeleton>();
+    ASSERT_TRUE(
+        aura->load("conf/spine/play/Effect/skeleton.json", "conf/spine/play/Effect/image.atlas.txt", 1));
+    game.run(2);
+    EXPECT_TRUE(wanted(aura->sheet()));
 
     Texture* burst = MySprite::getTexttureCacle(Pic::ExplosionSheet);
     Texture* bolt = MySprite::getTexttureCacle(Pic::BoltSheet);
