@@ -180,14 +180,14 @@ bool Renderer::PartsKey::operator==(const PartsKey& other) const {
 
 std::size_t Renderer::PartsKeyHash::operator()(const PartsKey& key) const {
     // FNV-1a over the bytes that the keys are told apart by.
-    std::size_t hash = 14695981039346656037ULL;
+    std::uint64_t hash = 14695981039346656037ULL;
     const auto mix = [&](const void* bytes, std::size_t size) {
         for (std::size_t i = 0; i < size; ++i)
             hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ULL;
     };
     mix(&key.texture, sizeof key.texture);
     mix(&key.quad, sizeof key.quad);
-    return hash;
+    return static_cast<std::size_t>(hash ^ (hash >> 32));
 }
 
 bool Renderer::drawShowingParts(Texture& texture, const Quad& quad) {
