@@ -209,6 +209,7 @@ bool Texture::forgetPixels() {
     pending_ = true;
     image_.pixels = std::vector<Color>();
     shown_ = false;
+    keptAhead_ = false;
     return true;
 }
 

@@ -85,6 +85,9 @@ public:
     bool holdsPixels() const;
     /// Whether a frame sent to the driver has drawn it since it was last decoded.
     bool shown() const { return shown_; }
+    /// Whether it was asked for ahead of its showing, so that its pixels stay until they are forgotten.
+    bool keptAhead() const { return keptAhead_; }
+    void setKeptAhead() { keptAhead_ = true; }
 
 private:
     struct Decoding;
@@ -98,6 +101,7 @@ private:
     bool pending_ = false;  // the pixels are to be decoded from `source_`
     bool opacityKnown_ = false;
     bool shown_ = false;
+    bool keptAhead_ = false;
     std::shared_ptr<Decoding> decoding_;
     Use use_;
     RenderDevice* device_ = nullptr;

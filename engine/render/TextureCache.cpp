@@ -45,8 +45,8 @@ void TextureCache::removeUnused() {
 
 void TextureCache::wantSoon(Texture* texture) {
     if (!texture->decoded()) texture->decodeSoon();
-    // Only a picture that can be decoded again may let go of its pixels.
-    if (!texture->hasSource()) return;
+    // Only a picture that can be decoded again may let go of its pixels, and one asked for ahead keeps them.
+    if (!texture->hasSource() || texture->keptAhead()) return;
     wanted_.insert_or_assign(texture, Wanted{texture, frame_});
 }
 
@@ -89,8 +89,11 @@ std::size_t TextureCache::neverShownBytes() const {
 }
 
 void TextureCache::uploadSoon(Texture* texture) {
-    if (!keepsPixels_ || texture->uploaded() ||
-        std::ranges::find(uploads_, texture, &Ref<Texture>::get) != uploads_.end())
+    if (!keepsPixels_) return;
+    // Asked for ahead, it is kept, even by one that a frame has wanted already.
+    texture->setKeptAhead();
+    wanted_.erase(texture);
+    if (texture->uploaded() || std::ranges::find(uploads_, texture, &Ref<Texture>::get) != uploads_.end())
         return;
     texture->decodeSoon();
     uploads_.emplace_back(texture);

@@ -385,6 +385,25 @@ TEST_F(DrawingTest, AHollowSpriteLooksAsTheWholeOneForTheFillOfItsRim) {
     EXPECT_NEAR(hollowFill, 0.64 - 0.1024, 1e-4);
 }
 
+TEST_F(DrawingTest, APictureAskedForAheadKeepsItsPixelsThoughAFrameWantedItFirst) {
+    ASSERT_TRUE(quarters(40).savePng(files().fullPath("ahead.png")));
+    ASSERT_TRUE(quarters(40).savePng(files().fullPath("drawn.png")));
+    Texture* ahead = textures().load("ahead.png");
+    Texture* drawn = textures().load("drawn.png");
+    textures().uploadSoon(ahead);
+    // Both shown at once, before the one asked for ahead has had time to decode.
+    auto* first = scene()->add(make<Sprite>(ahead), {30, 50});
+    auto* second = scene()->add(make<Sprite>(drawn), {70, 50});
+    shoot();
+    EXPECT_EQ(pixel(20, 60), kRed);
+    // Gone from the screen for well over a second: only the one that was just drawn lets go.
+    first->setY(-400);
+    second->setY(-400);
+    for (int frame = 0; frame < 90; ++frame) shoot();
+    EXPECT_TRUE(ahead->holdsPixels());
+    EXPECT_FALSE(drawn->holdsPixels());
+}
+
 TEST_F(DrawingTest, APictureIsDecodedWhenAboutToBeShownAndLetGoOnceNoLongerNear) {
     ASSERT_TRUE(quarters(40).savePng(files().fullPath("far.png")));
     Texture* texture = textures().load("far.png");
