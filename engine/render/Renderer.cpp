@@ -180,10 +180,12 @@ bool Renderer::PartsKey::operator==(const PartsKey& other) const {
 
 std::size_t Renderer::PartsKeyHash::operator()(const PartsKey& key) const {
     // FNV-1a over the bytes that the keys are told apart by.
-    std::uint64_t hash = 14695981039346656037ULL;
+    constexpr std::uint64_t kOffsetBasis = 14695981039346656037ULL;
+    constexpr std::uint64_t kPrime = 1099511628211ULL;
+    std::uint64_t hash = kOffsetBasis;
     const auto mix = [&](const void* bytes, std::size_t size) {
         for (std::size_t i = 0; i < size; ++i)
-            hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * 1099511628211ULL;
+            hash = (hash ^ static_cast<const unsigned char*>(bytes)[i]) * kPrime;
     };
     mix(&key.texture, sizeof key.texture);
     mix(&key.quad, sizeof key.quad);
@@ -200,21 +202,22 @@ bool Renderer::drawShowingParts(Texture& texture, const Quad& quad) {
         return false;
     if (areaWithin(quad, visibleArea()) < kLeastScreens * screen_.width * screen_.height) return false;
     // A still screen draws the same quads frame after frame: what was found of one is found once.
-    const bool settled = texture.coverSettled();
-    const PartsKey key{texture.serial(), quad};
-    if (settled) {
-        if (const auto found = shownParts_.find(key); found != shownParts_.end()) {
-            found->second.frame = frameNumber_;
-            for (const Quad& part : found->second.parts) addQuad(&texture, part, true);
-            return found->second.cut;
-        }
+    // A picture that may still change is looked over afresh each time.
+    ShownParts fresh;
+    ShownParts* shown = &fresh;
+    if (texture.coverSettled()) {
+        const auto [entry, added] = shownParts_.try_emplace(PartsKey{texture.serial(), quad});
+        shown = &entry->second;
+        shown->frame = frameNumber_;
+        if (!added) return addShowingParts(texture, *shown);
     }
-    ShownParts shown{.frame = frameNumber_};
-    shown.cut = findShowingParts(texture, quad, shown.parts);
+    shown->cut = findShowingParts(texture, quad, shown->parts);
+    return addShowingParts(texture, *shown);
+}
+
+bool Renderer::addShowingParts(Texture& texture, const ShownParts& shown) {
     for (const Quad& part : shown.parts) addQuad(&texture, part, true);
-    const bool cut = shown.cut;
-    if (settled) shownParts_.emplace(key, std::move(shown));
-    return cut;
+    return shown.cut;
 }
 
 bool Renderer::findShowingParts(Texture& texture, const Quad& quad, std::vector<Quad>& parts) {

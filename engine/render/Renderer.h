@@ -140,6 +140,9 @@ private:
     /// The parts of `quad` whose picture shows something, in rows of cells; false, with none, when no cell
     /// is clear.
     static bool findShowingParts(Texture& texture, const Quad& quad, std::vector<Quad>& parts);
+    struct ShownParts;
+    /// Draws the parts found of a quad; says whether it was cut.
+    bool addShowingParts(Texture& texture, const ShownParts& shown);
     void addQuad(Texture* texture, const Quad& quad, bool blended);
     bool isVisible(const Quad& quad) const;
     /// Whether it lies near enough to the part in view to be drawn soon.
