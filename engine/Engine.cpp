@@ -67,6 +67,7 @@ Engine::~Engine() {
 bool Engine::launch() {
     const bool launched = Application::current() && Application::current()->onLaunched();
     endFrame();
+    readyDevice();
     return launched;
 }
 
@@ -100,6 +101,16 @@ void Engine::gather(bool mayWait) {
     if (Node* scene = director().scene()) scene->visit(*renderer_, {});
     renderer_->endFrame();
     textures().letGoOfUnwanted();
+}
+
+void Engine::readyDevice() {
+    if (!renderer_) return;
+    // Asking for the frame sets its pictures decoding, on other threads, while this one warms the driver.
+    if (director().animating()) {
+        gather(true);
+        renderer_->wantMissingPictures();
+    }
+    device_->warmUp();
 }
 
 void Engine::draw() {
@@ -140,7 +151,10 @@ bool Engine::renewContext() {
     if (!device_) return true;
     const unsigned before = device_->context();
     const bool built = device_->renewContext();
-    if (device_->context() != before) renderer_->forgetSent();
+    if (device_->context() != before) {
+        renderer_->forgetSent();
+        if (built) readyDevice();
+    }
     return built;
 }
 

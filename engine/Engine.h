@@ -74,6 +74,8 @@ private:
     void endFrame();
     /// Walks the scene into the renderer. A frame that `mayWait` may leave what is slow to make for later.
     void gather(bool mayWait);
+    /// For a launch or a new context: the driver is warmed up while the frame's pictures decode.
+    void readyDevice();
 
     std::unique_ptr<Services> services_;
     std::unique_ptr<RenderDevice> device_;

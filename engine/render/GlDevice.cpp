@@ -88,9 +88,8 @@ public:
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, kIndexBytes, indices.data(), GL_STATIC_DRAW);
         textureBytes_.clear();
-        if (program_ == 0) return false;
-        warmUp();
-        return true;
+        warmedUp_ = false;
+        return program_ != 0;
     }
 
     bool renewContext() override {
@@ -164,39 +163,13 @@ public:
 
     void finish() override { glFinish(); }
 
-    Image readPixels() override {
-        Image image = Image::filled(rounded(viewport_.width), rounded(viewport_.height));
-        glReadPixels(rounded(viewport_.x), rounded(viewport_.y), image.width, image.height, GL_RGBA,
-                     GL_UNSIGNED_BYTE, image.pixels.data());
-        for (int y = 0; y < image.height / 2; ++y) {
-            Color* row = &image.at(0, y);
-            std::swap_ranges(row, row + image.width, &image.at(0, image.height - 1 - y));
-        }
-        return image;
-    }
-
-private:
-    static constexpr auto kIndexBytes =
-        static_cast<GLsizeiptr>(kMaxQuads * kQuadIndices.size() * sizeof(GLushort));
-
-    /// Whether the program and the index buffer are still there, and so the context the same. In a new
-    /// one, a name the app has used for its own objects would not pass for them.
-    bool ownsContext() const {
-        if (program_ == 0 || glIsProgram(program_) == GL_FALSE || glIsBuffer(indexBuffer_) == GL_FALSE) {
-            return false;
-        }
-        if (glGetUniformLocation(program_, "toClip") < 0) return false;
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
-        GLint size = 0;
-        glGetBufferParameteriv(GL_ELEMENT_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
-        return size == kIndexBytes;
-    }
-
     /// A driver that draws on the processor builds its code for each kind of draw when it first meets it,
     /// which would fall in the first frames shown. So each kind that frames send is drawn once here, over a
     /// pixel that the first frame clears: opaque and blended, inside a stencil and outside, marking and
     /// unmarking one, from pictures with and without sides that are powers of two.
-    void warmUp() {
+    void warmUp() override {
+        if (warmedUp_ || program_ == 0) return;
+        warmedUp_ = true;
         applyFixedState();
         toPixels_ = Affine();
         glViewport(0, 0, 1, 1);
@@ -224,6 +197,34 @@ private:
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
         glFinish();
+    }
+
+    Image readPixels() override {
+        Image image = Image::filled(rounded(viewport_.width), rounded(viewport_.height));
+        glReadPixels(rounded(viewport_.x), rounded(viewport_.y), image.width, image.height, GL_RGBA,
+                     GL_UNSIGNED_BYTE, image.pixels.data());
+        for (int y = 0; y < image.height / 2; ++y) {
+            Color* row = &image.at(0, y);
+            std::swap_ranges(row, row + image.width, &image.at(0, image.height - 1 - y));
+        }
+        return image;
+    }
+
+private:
+    static constexpr auto kIndexBytes =
+        static_cast<GLsizeiptr>(kMaxQuads * kQuadIndices.size() * sizeof(GLushort));
+
+    /// Whether the program and the index buffer are still there, and so the context the same. In a new
+    /// one, a name the app has used for its own objects would not pass for them.
+    bool ownsContext() const {
+        if (program_ == 0 || glIsProgram(program_) == GL_FALSE || glIsBuffer(indexBuffer_) == GL_FALSE) {
+            return false;
+        }
+        if (glGetUniformLocation(program_, "toClip") < 0) return false;
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
+        GLint size = 0;
+        glGetBufferParameteriv(GL_ELEMENT_ARRAY_BUFFER, GL_BUFFER_SIZE, &size);
+        return size == kIndexBytes;
     }
 
     /// Set at each frame, since the app may draw into the same context between frames.
@@ -272,6 +273,7 @@ private:
     Rect viewport_;
     Affine toPixels_;
     bool stencilCleared_ = false;
+    bool warmedUp_ = false;
 };
 
 }  // namespace

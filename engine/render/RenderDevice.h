@@ -59,6 +59,10 @@ public:
     /// of that without deleting any, counts a new context and makes its own objects again; in the context it
     /// already draws into it does nothing. False when its shaders do not build.
     virtual bool renewContext() = 0;
+    /// Readies the driver for each kind of draw that frames send, for a driver that makes its code for a kind
+    /// when it first meets one. Once for each context; the engine does it while the first frame's pictures
+    /// decode, so that neither waits for the other.
+    virtual void warmUp() {}
     /// Counts the contexts drawn into: a texture sent in an earlier one is gone, and must be sent again.
     unsigned context() const { return context_; }
 

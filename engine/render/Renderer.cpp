@@ -126,12 +126,16 @@ bool Renderer::wanted() {
     return false;
 }
 
-void Renderer::submit() {
-    keptBackSince_.reset();
-    // What the frame still lacks is decoded side by side while the first waits.
+void Renderer::wantMissingPictures() {
     for (const Batch& batch : gathered_.batches) {
         if (!batch.texture->uploaded() && !batch.texture->decoded()) textures().wantSoon(batch.texture);
     }
+}
+
+void Renderer::submit() {
+    keptBackSince_.reset();
+    // What the frame still lacks is decoded side by side while the first waits.
+    wantMissingPictures();
     device_.beginFrame(gathered_.viewport, gathered_.design);
     for (const Batch& batch : gathered_.batches) {
         BatchState state = batch.state;

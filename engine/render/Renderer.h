@@ -64,6 +64,8 @@ public:
     void setKeepsFramesBack(bool keeps) { keepsFramesBack_ = keeps; }
     /// Whether the last frame gathered was kept back for its pictures.
     bool keepsFrameBack() const { return keptBackSince_.has_value(); }
+    /// Sets decoding, on other threads, each picture of the frame just gathered that is not ready.
+    void wantMissingPictures();
     /// Sends the frame just gathered.
     void submit();
 

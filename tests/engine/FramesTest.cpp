@@ -191,6 +191,30 @@ TEST_F(FramesTest, AFrameIsKeptBackWhileAPictureItShowsIsDecodedAndTheLastStaysU
     EXPECT_FALSE(engine().keepsFrameBack());
 }
 
+// The pictures of the first frame, and of the first in a new context, decode while the driver warms up:
+// by the time that frame comes they are ready, with no frame asking.
+TEST_F(FramesTest, AtLaunchAndInANewContextTheScenesPicturesDecodeBeforeAFrameIsAsked) {
+    const auto decodedWithin5Seconds = [](const Texture& texture) {
+        for (int waited = 0; waited < 5000 && !texture.decoded(); ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return texture.decoded();
+    };
+    const Ref<Texture> green = fileTexture("green.png", colors::kGreen);
+    scene()->add(make<Sprite>(green), {50, 50});
+    // Without an application nothing launches, but the device is made ready all the same.
+    EXPECT_FALSE(engine().launch());
+    EXPECT_TRUE(decodedWithin5Seconds(*green));
+
+    EXPECT_TRUE(presents());
+    ASSERT_TRUE(green->uploaded());
+    ASSERT_FALSE(green->decoded()) << "sent to the driver, the picture keeps no pixels";
+    ASSERT_TRUE(window().renewContext());
+    ASSERT_TRUE(engine().renewContext());
+    EXPECT_TRUE(decodedWithin5Seconds(*green));
+    EXPECT_TRUE(presents());
+    EXPECT_EQ(engine().device()->readPixels().at(50, 50), colors::kGreen);
+}
+
 TEST_F(FramesTest, GlyphsTooManyToRasteriseInOneFrameAreMadeOverSeveralAndShownOnlyWhenAllAre) {
     engine().setKeepsFramesBack(true);
     const Image before = engine().device()->readPixels();

@@ -32,6 +32,7 @@ protected:
     Color pixel(int x, int y) const { return shot_.at(x, shot_.height - 1 - y); }
 
     Engine& engine() { return *engine_; }
+    GlWindow& window() { return *window_; }
 
 private:
     std::unique_ptr<TempFolder> folder_;
