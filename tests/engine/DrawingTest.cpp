@@ -150,6 +150,24 @@ TEST_F(DrawingTest, StencilsClipNestAndLeaveNothingBehind) {
     EXPECT_EQ(pixel(40, 50), kGreen);
     EXPECT_EQ(pixel(25, 25), kBlack);
     EXPECT_EQ(pixel(2, 2), kBlue);
+
+    // Within a clip, one that has ended leaves the outer clip whole, inside its shape and around it, and a
+    // clip after it lets through only its own shape.
+    scene()->removeAllChildren();
+    auto* whole = scene()->add(make<ClippingNode>(block(kWhite, {80, 80})), {10, 10});
+    auto* dot = make<DrawNode>();
+    dot->fillCircle({40, 40}, 20, kWhite);
+    whole->add(make<ClippingNode>(dot), {0, 0})->addChild(block(kRed, kSize));
+    whole->addChild(block(kGreen, {80, 40}));
+    auto* corner = make<DrawNode>();
+    corner->fillCircle({40, 40}, 10, kWhite);
+    whole->add(make<ClippingNode>(corner), {0, 40})->addChild(block(kBlue, kSize));
+    shoot();
+    EXPECT_EQ(pixel(50, 40), kGreen) << "inside the ended clip's shape";
+    EXPECT_EQ(pixel(33, 33), kGreen) << "inside its box, outside its shape";
+    EXPECT_EQ(pixel(50, 60), kRed) << "the ended clip, where nothing was drawn over it";
+    EXPECT_EQ(pixel(50, 85), kBlue);
+    EXPECT_EQ(pixel(50, 65), kRed) << "the last clip lets through only its own circle";
 }
 
 TEST_F(DrawingTest, SpritesOfOneSheetShareADrawCallAndWhatIsOffScreenCostsNone) {
@@ -225,12 +243,13 @@ TEST_F(DrawingTest, EachFrameSentCountsTheScreensItCoversAndOfThemWhatIsBlended)
              scene()->add(make<Sprite>(quartersFrame(20)), {0, 50})->setRotation(45);
          },
          0.02, 0.02},
-        // Its content counts whole, since the stencil is tested for each of its pixels.
+        // Its content counts whole, since the stencil is tested for each of its pixels; the box that lowers
+        // the shape again reaches a pixel beyond it, here on the two sides within the screen.
         {"a stencil's shape, which writes no colour",
          [&] {
              scene()->add(make<ClippingNode>(block(kWhite, {50, 50})), {0, 0})->addChild(block(kBlue, kSize));
          },
-         1.5, 0},
+         0.25 + 1 + 0.51 * 0.51, 0},
     };
     for (const Case& each : cases) {
         scene()->removeAllChildren();
