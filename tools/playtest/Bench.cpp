@@ -184,12 +184,6 @@ void measureBusyBattle(Report& report, MostFill& fill) {
     game.start();
     BattleBot bot(game);
     bot.enter(kLevelCount - 1);
-    // The board shows in the window for a while before the first touch: no player is quicker.
-    constexpr float kFirstLookSeconds = 0.5F;
-    for (int frame = 0; frame < std::lround(kFirstLookSeconds / GameDriver::kFrame); ++frame) {
-        game.step();
-        drawAndWait(game);
-    }
 
     Samples updates;
     Samples frames;
@@ -197,6 +191,13 @@ void measureBusyBattle(Report& report, MostFill& fill) {
     for (int move = 0; move < kMoves; ++move) {
         game.app().player().hp = game.app().rival().hp = 1e6;
         bot.arrange(kBoards[move % kBoards.size()]);
+        // The board, with the specials just put on it, shows in the window for a while before the touch: no
+        // player is quicker. Without it a special would be fired in the frame in which it first appears.
+        constexpr float kLookSeconds = 0.5F;
+        for (int frame = 0; frame < std::lround(kLookSeconds / GameDriver::kFrame); ++frame) {
+            game.step();
+            drawAndWait(game);
+        }
         bot.drag({24, 17});
         while (!bot.battle().isBoardReady()) {
             updates.push_back(millisecondsOf([&] { game.step(); }));
