@@ -486,8 +486,8 @@ void Renderer::withStencil(const std::function<void()>& shape, const std::functi
         Box box{first.x, first.y, first.x, first.y};
         for (std::size_t i = shapeFrom; i < gathered_.vertices.size(); ++i)
             box.take(gathered_.vertices[i].position);
-        const Vec2 pixel = pixelScale_.x > 0 && pixelScale_.y > 0 ? Vec2{1 / pixelScale_.x, 1 / pixelScale_.y}
-                                                                   : Vec2{};
+        const Vec2 pixel =
+            pixelScale_.x > 0 && pixelScale_.y > 0 ? Vec2{1 / pixelScale_.x, 1 / pixelScale_.y} : Vec2{};
         box = {box.left - pixel.x, box.bottom - pixel.y, box.right + pixel.x, box.top + pixel.y};
         content();
         setStencil(BatchState::Stencil::Lower, depth + 1);
