@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <chrono>
 #include <random>
 
 #if defined(__GLIBC__)
@@ -85,19 +86,26 @@ void Engine::enterForeground() {
 }
 
 void Engine::step(float dt) {
+    const auto began = std::chrono::steady_clock::now();
     director().step(dt);
     endFrame();
+    stepTook_ = std::chrono::steady_clock::now() - began;
 }
 
 void Engine::gather(bool mayWait) {
+    // A step that took this long has built a screen or the like: a frame that can wait leaves what its
+    // pictures need to the next, so that the two together are not slow.
+    constexpr auto kLongStep = std::chrono::milliseconds(2);
+    const bool longStep = std::exchange(stepTook_, {}) >= kLongStep;
+    const bool mayMake = !mayWait || !longStep;
     // Pictures that are wanted soon go to the driver, a millisecond and a half's worth each frame.
-    const TimeBudget budget(std::chrono::microseconds(1500));
+    const TimeBudget budget(std::chrono::microseconds(mayMake ? 1500 : 0));
     while (!budget.spent()) {
         if (!upload_) upload_ = textures().nextUpload();
         if (!upload_ || !upload_->upload(*device_, budget)) break;
         upload_ = nullptr;
     }
-    renderer_->beginFrame(director().viewport(), director().designSize(), mayWait);
+    renderer_->beginFrame(director().viewport(), director().designSize(), mayWait, mayMake);
     if (Node* scene = director().scene()) scene->visit(*renderer_, {});
     renderer_->endFrame();
     textures().letGoOfUnwanted();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -82,6 +83,8 @@ private:
     std::unique_ptr<Renderer> renderer_;
     /// The picture being sent to the driver ahead of its first showing; it goes before the device.
     Ref<Texture> upload_;
+    /// What the last step took, until a frame has been gathered after it.
+    std::chrono::steady_clock::duration stepTook_{};
 };
 
 }  // namespace engine

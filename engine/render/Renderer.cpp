@@ -41,9 +41,10 @@ constexpr auto kShownMakingBudget = std::chrono::microseconds(1000);
 
 }  // namespace
 
-void Renderer::beginFrame(Rect viewport, Size design, bool mayWait) {
+void Renderer::beginFrame(Rect viewport, Size design, bool mayWait, bool make) {
     const Clock::time_point now = Clock::now();
     mayWait_ = mayWait && keepsFramesBack_ && !waitedTooLong(now);
+    mayMake_ = make || !mayWait_;
     lacking_ = false;
     making_ = {};
     screen_ = Rect(design);
@@ -90,7 +91,7 @@ bool Renderer::waitedTooLong(Clock::time_point now) const {
 }
 
 bool Renderer::makingSpent() const {
-    return mayWait_ && making_ >= kMakingBudget;
+    return mayWait_ && (!mayMake_ || making_ >= kMakingBudget);
 }
 
 bool Renderer::picturesReady() {
@@ -99,7 +100,9 @@ bool Renderer::picturesReady() {
     // A frame made in part is never sent: the one after it is made whole.
     if (waitedTooLong(now)) return !lacking_;
     // What the frame has spent on its glyphs is spent.
-    const TimeBudget budget(std::chrono::duration_cast<std::chrono::microseconds>(kMakingBudget - making_));
+    const TimeBudget budget(
+        mayMake_ ? std::chrono::duration_cast<std::chrono::microseconds>(kMakingBudget - making_)
+                 : std::chrono::microseconds(0));
     // A picture decoded since the frame was gathered is drawn as it should be by the next one.
     bool ready = !lacking_ && !gathered_.guessesCover;
     const Clock::time_point began = Clock::now();

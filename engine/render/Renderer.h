@@ -46,8 +46,8 @@ public:
 
     /// A frame that `mayWait` is asked for with `wanted`, and so may be kept back for what it lacks: it makes
     /// what its drawing needs (glyphs, pictures for the driver) until `makingSpent`, and leaves the rest for
-    /// the frames after. A frame to be sent at once is made whole.
-    void beginFrame(Rect viewport, Size design, bool mayWait = false);
+    /// the frames after; one that may not `make` leaves all of it. A frame to be sent at once is made whole.
+    void beginFrame(Rect viewport, Size design, bool mayWait = false, bool make = true);
     void endFrame();
     /// Whether the frame just gathered would look different from the last one sent.
     bool changed() const;
@@ -187,6 +187,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> keptBackSince_;
     bool keepsFramesBack_ = false;
     bool mayWait_ = false;
+    bool mayMake_ = true;
     bool lacking_ = false;
     std::chrono::steady_clock::duration making_{};
     int drawCalls_ = 0;

@@ -257,6 +257,29 @@ TEST_F(FramesTest, GlyphsTooManyToRasteriseInOneFrameAreMadeOverSeveralAndShownO
     EXPECT_FALSE(shown.pixels == before.pixels);
 }
 
+// A step that has built a screen has spent much of its frame: what the new picture needs waits a frame.
+TEST_F(FramesTest, AfterALongStepAFrameSendsNoPictureToTheDriverAndIsKeptBackForTheNextToDoIt) {
+    engine().setKeepsFramesBack(true);
+    for (const bool longStep : {false, true}) {
+        SCOPED_TRACE(longStep ? "after a long step" : "after a short one");
+        const Ref<Texture> picture = make<Texture>(Image::filled(30, 30, colors::kGreen));
+        Sprite* shown = nullptr;
+        scene()->runAction(act::after(0, [&] {
+            shown = scene()->add(make<Sprite>(picture), {50, 50});
+            if (longStep) std::this_thread::sleep_for(std::chrono::milliseconds(3));
+        }));
+        EXPECT_EQ(presents(), !longStep);
+        EXPECT_EQ(picture->uploaded(), !longStep);
+        if (longStep) {
+            EXPECT_TRUE(engine().keepsFrameBack());
+            EXPECT_TRUE(presents());
+        }
+        EXPECT_EQ(engine().device()->readPixels().at(50, 50), colors::kGreen);
+        shown->removeFromParent();
+        settle();
+    }
+}
+
 TEST_F(FramesTest, AFrameGatheredBeforeAPictureOfItWasDecodedIsGatheredAgainToKnowWhatItCovers) {
     engine().setKeepsFramesBack(true);
     const Ref<Texture> opaque = fileTexture("opaque.png", colors::kGreen);
