@@ -170,9 +170,6 @@ public:
     void warmUp() override {
         if (warmedUp_ || program_ == 0) return;
         warmedUp_ = true;
-        // A new context's viewport is its whole surface.
-        std::array<GLint, 4> surface{};
-        glGetIntegerv(GL_VIEWPORT, surface.data());
         applyFixedState();
         toPixels_ = Affine();
         glViewport(0, 0, 1, 1);
@@ -196,12 +193,6 @@ public:
             drawWith({.texture = texture, .stencilDepth = 1, .stencil = BatchState::Stencil::Lower});
             destroyTexture(texture);
         }
-        // The first frame over the whole surface costs such a driver more than any after it, as the memory
-        // that its threads draw with is first touched: one is drawn here, and cleared.
-        glViewport(surface[0], surface[1], surface[2], surface[3]);
-        const GLuint texture = createTexture(Image::filled(2, 2, colors::kWhite));
-        draw({.texture = texture, .blended = true}, corners);
-        destroyTexture(texture);
         glDisable(GL_SCISSOR_TEST);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
