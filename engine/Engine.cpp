@@ -86,18 +86,23 @@ void Engine::enterForeground() {
 }
 
 void Engine::step(float dt) {
+    // Longer than this, and than a few of the steps before it, a step has built a screen or the like.
+    constexpr auto kLongStep = std::chrono::milliseconds(2);
+    constexpr int kTimesUsual = 4;
     const auto began = std::chrono::steady_clock::now();
     director().step(dt);
     endFrame();
-    stepTook_ = std::chrono::steady_clock::now() - began;
+    const auto took = std::chrono::steady_clock::now() - began;
+    longStep_ = took >= kLongStep && took >= kTimesUsual * usualStep_;
+    usualStep_ += (took - usualStep_) / 8;
 }
 
 void Engine::gather(bool mayWait) {
-    // A step that took this long has built a screen or the like: a frame that can wait leaves what its
-    // pictures need to the next, so that the two together are not slow.
-    constexpr auto kLongStep = std::chrono::milliseconds(2);
-    const bool longStep = std::exchange(stepTook_, {}) >= kLongStep;
-    const bool mayMake = !mayWait || !longStep;
+    // A frame that can wait after a long step leaves what its pictures need to the next, so that the two
+    // together are not slow; never two frames in a row, so that a machine whose every step is long still
+    // sends its pictures.
+    const bool mayMake = !mayWait || !std::exchange(longStep_, false) || leftMaking_;
+    leftMaking_ = !mayMake;
     // Pictures that are wanted soon go to the driver, a millisecond and a half's worth each frame.
     const TimeBudget budget(std::chrono::microseconds(mayMake ? 1500 : 0));
     while (!budget.spent()) {

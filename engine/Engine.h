@@ -83,8 +83,11 @@ private:
     std::unique_ptr<Renderer> renderer_;
     /// The picture being sent to the driver ahead of its first showing; it goes before the device.
     Ref<Texture> upload_;
-    /// What the last step took, until a frame has been gathered after it.
-    std::chrono::steady_clock::duration stepTook_{};
+    /// Whether the last step took long, until a frame has been gathered after it; what steps take as a rule.
+    bool longStep_ = false;
+    std::chrono::steady_clock::duration usualStep_{};
+    /// Whether the last frame gathered left what its pictures need to the next.
+    bool leftMaking_ = false;
 };
 
 }  // namespace engine

@@ -257,23 +257,39 @@ TEST_F(FramesTest, GlyphsTooManyToRasteriseInOneFrameAreMadeOverSeveralAndShownO
     EXPECT_FALSE(shown.pixels == before.pixels);
 }
 
-// A step that has built a screen has spent much of its frame: what the new picture needs waits a frame.
+// A step that has built a screen has spent much of its frame: what the new picture needs waits a frame, but
+// never two, or a machine whose every step is long would show nothing new.
 TEST_F(FramesTest, AfterALongStepAFrameSendsNoPictureToTheDriverAndIsKeptBackForTheNextToDoIt) {
     engine().setKeepsFramesBack(true);
-    for (const bool longStep : {false, true}) {
-        SCOPED_TRACE(longStep ? "after a long step" : "after a short one");
+    struct Case {
+        const char* name;
+        std::vector<int> stepMilliseconds;
+        int shownAtFrame;
+    };
+    const Case cases[] = {
+        {"a usual step", {0}, 1},
+        {"a long step", {50, 0}, 2},
+        {"two long steps", {50, 50}, 2},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.name);
         const Ref<Texture> picture = make<Texture>(Image::filled(30, 30, colors::kGreen));
-        Sprite* shown = nullptr;
-        scene()->runAction(act::after(0, [&] {
-            shown = scene()->add(make<Sprite>(picture), {50, 50});
-            if (longStep) std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        }));
-        EXPECT_EQ(presents(), !longStep);
-        EXPECT_EQ(picture->uploaded(), !longStep);
-        if (longStep) {
+        Sprite* shown = scene()->add(make<Sprite>(picture), {50, 50});
+        shown->setVisible(false);
+        std::size_t steps = 0;
+        shown->schedule("slow", 0, [&](float) {
+            shown->setVisible(true);
+            const int milliseconds = steps < each.stepMilliseconds.size() ? each.stepMilliseconds[steps] : 0;
+            ++steps;
+            std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+        });
+        int frame = 1;
+        while (!presents() && frame < 10) {
+            EXPECT_FALSE(picture->uploaded());
             EXPECT_TRUE(engine().keepsFrameBack());
-            EXPECT_TRUE(presents());
+            ++frame;
         }
+        EXPECT_EQ(frame, each.shownAtFrame);
         EXPECT_EQ(engine().device()->readPixels().at(50, 50), colors::kGreen);
         shown->removeFromParent();
         settle();
