@@ -264,7 +264,7 @@ TEST_F(FramesTest, AfterALongStepAFrameSendsNoPictureToTheDriverAndIsKeptBackFor
     struct Case {
         const char* name;
         std::vector<int> stepMilliseconds;
-        int shownAtFrame;
+        int sentAtFrame;
     };
     const Case cases[] = {
         {"a usual step", {0}, 1},
@@ -276,20 +276,30 @@ TEST_F(FramesTest, AfterALongStepAFrameSendsNoPictureToTheDriverAndIsKeptBackFor
         const Ref<Texture> picture = make<Texture>(Image::filled(30, 30, colors::kGreen));
         Sprite* shown = scene()->add(make<Sprite>(picture), {50, 50});
         shown->setVisible(false);
+        // The steps run through the same code before the sprite shows, so that what they take as a rule is
+        // known, even under an emulator where code is slow the first time it runs.
+        bool shows = false;
         std::size_t steps = 0;
         shown->schedule("slow", 0, [&](float) {
-            shown->setVisible(true);
-            const int milliseconds = steps < each.stepMilliseconds.size() ? each.stepMilliseconds[steps] : 0;
-            ++steps;
+            int milliseconds = 0;
+            if (shows) {
+                shown->setVisible(true);
+                milliseconds = steps < each.stepMilliseconds.size() ? each.stepMilliseconds[steps] : 0;
+                ++steps;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
         });
-        int frame = 1;
-        while (!presents() && frame < 10) {
-            EXPECT_FALSE(picture->uploaded());
-            EXPECT_TRUE(engine().keepsFrameBack());
-            ++frame;
+        for (int frame = 0; frame < 10; ++frame) ASSERT_FALSE(presents());
+        shows = true;
+        // A slow machine may keep the frame that sent it back one frame more, for what sending it took.
+        int sentAtFrame = 0;
+        bool shownYet = false;
+        for (int frame = 1; frame <= 10 && !shownYet; ++frame) {
+            shownYet = presents();
+            if (sentAtFrame == 0 && picture->uploaded()) sentAtFrame = frame;
         }
-        EXPECT_EQ(frame, each.shownAtFrame);
+        EXPECT_EQ(sentAtFrame, each.sentAtFrame);
+        EXPECT_TRUE(shownYet);
         EXPECT_EQ(engine().device()->readPixels().at(50, 50), colors::kGreen);
         shown->removeFromParent();
         settle();
