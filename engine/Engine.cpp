@@ -89,12 +89,14 @@ void Engine::step(float dt) {
     // Longer than this, and than a few of the steps before it, a step has built a screen or the like.
     constexpr auto kLongStep = std::chrono::milliseconds(2);
     constexpr int kTimesUsual = 4;
+    // What steps take as a rule follows each step by an eighth of the way.
+    constexpr int kUsualFollows = 8;
     const auto began = std::chrono::steady_clock::now();
     director().step(dt);
     endFrame();
     const auto took = std::chrono::steady_clock::now() - began;
     longStep_ = took >= kLongStep && took >= kTimesUsual * usualStep_;
-    usualStep_ += (took - usualStep_) / 8;
+    usualStep_ += (took - usualStep_) / kUsualFollows;
 }
 
 void Engine::gather(bool mayWait) {
@@ -104,7 +106,8 @@ void Engine::gather(bool mayWait) {
     const bool mayMake = !mayWait || !std::exchange(longStep_, false) || leftMaking_;
     leftMaking_ = !mayMake;
     // Pictures that are wanted soon go to the driver, a millisecond and a half's worth each frame.
-    const TimeBudget budget(std::chrono::microseconds(mayMake ? 1500 : 0));
+    constexpr auto kUploadBudget = std::chrono::microseconds(1500);
+    const TimeBudget budget(mayMake ? kUploadBudget : std::chrono::microseconds(0));
     while (!budget.spent()) {
         if (!upload_) upload_ = textures().nextUpload();
         if (!upload_ || !upload_->upload(*device_, budget)) break;

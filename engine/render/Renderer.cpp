@@ -482,25 +482,28 @@ void Renderer::withStencil(const std::function<void()>& shape, const std::functi
     const int callsBefore = drawCalls_;
     setStencil(BatchState::Stencil::Test, depth + 1);
     if (drawCalls_ > callsBefore) {
-        // What the shape raised is all that stands at the new depth, so lowering what does within a box
-        // around it undoes just that, with one quad however many the shape took: a circle takes dozens. The
-        // box reaches a pixel further, so that no pixel on its edge is left raised by rounding.
-        const Vec2 first = gathered_.vertices[shapeFrom].position;
-        Box box{first.x, first.y, first.x, first.y};
-        for (std::size_t i = shapeFrom; i < gathered_.vertices.size(); ++i)
-            box.take(gathered_.vertices[i].position);
-        const Vec2 pixel =
-            pixelScale_.x > 0 && pixelScale_.y > 0 ? Vec2{1 / pixelScale_.x, 1 / pixelScale_.y} : Vec2{};
-        box = {box.left - pixel.x, box.bottom - pixel.y, box.right + pixel.x, box.top + pixel.y};
+        const Quad lowering = boxAround(shapeFrom);
         content();
         setStencil(BatchState::Stencil::Lower, depth + 1);
-        const auto corner = [](float x, float y) { return Vertex{{x, y}, {}, colors::kWhite}; };
-        addQuad(white_,
-                {corner(box.left, box.bottom), corner(box.right, box.bottom), corner(box.right, box.top),
-                 corner(box.left, box.top)},
-                false);
+        addQuad(white_, lowering, false);
     }
     setStencil(BatchState::Stencil::Test, depth);
+}
+
+Quad Renderer::boxAround(std::size_t firstVertex) const {
+    // What a stencil's shape raised is all that stands at its depth, so lowering what does within a box
+    // around it undoes just that, with one quad however many the shape took: a circle takes dozens. The box
+    // reaches a pixel further, so that no pixel on its edge is left raised by rounding.
+    const Vec2 first = gathered_.vertices[firstVertex].position;
+    Box box{first.x, first.y, first.x, first.y};
+    for (std::size_t i = firstVertex; i < gathered_.vertices.size(); ++i)
+        box.take(gathered_.vertices[i].position);
+    const Vec2 pixel =
+        pixelScale_.x > 0 && pixelScale_.y > 0 ? Vec2{1 / pixelScale_.x, 1 / pixelScale_.y} : Vec2{};
+    box = {box.left - pixel.x, box.bottom - pixel.y, box.right + pixel.x, box.top + pixel.y};
+    const auto corner = [](float x, float y) { return Vertex{{x, y}, {}, colors::kWhite}; };
+    return {corner(box.left, box.bottom), corner(box.right, box.bottom), corner(box.right, box.top),
+            corner(box.left, box.top)};
 }
 
 void Renderer::setStencil(BatchState::Stencil mode, int depth) {

@@ -152,6 +152,8 @@ private:
     static bool overlaps(const Quad& quad, const Rect& area);
     void countFill(const Quad& quad, const BatchState& state);
     void setStencil(BatchState::Stencil mode, int depth);
+    /// The quad that lowers the stencil again where the shape drawn from `firstVertex` on raised it.
+    Quad boxAround(std::size_t firstVertex) const;
     void flush();
 
     /// A quad that `drawShowingParts` has looked over, told by its picture and its corners.
