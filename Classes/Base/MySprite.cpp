@@ -28,6 +28,18 @@ Texture* MySprite::getTexttureCacle(Pic id) {
     return textures().addEncoded(key, unpack(*entry));
 }
 
+void MySprite::getTexttureSoon(Pic id, std::function<void(Texture*)> done) {
+    const std::string key = Res::getImg(id);
+    if (key.empty()) return done(nullptr);
+    const DataResZip* entry = Res::getInstance()->pictureEntry(id);
+    if (!entry || entry->size == 0) {
+        return textures().addEncodedSoon(
+            key, [key] { return files().read(key); }, std::move(done));
+    }
+    textures().addEncodedSoon(
+        key, [entry = *entry] { return unpack(entry); }, std::move(done));
+}
+
 Sprite* MySprite::create(Pic id) {
     return make<Sprite>(getTexttureCacle(id));
 }

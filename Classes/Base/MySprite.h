@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "ParserData/ResIds.h"
 #include "engine/scene/Sprite.h"
 
@@ -9,6 +11,9 @@ class MySprite {
 public:
     /// Decoded on first use and cached from then on.
     static engine::Texture* getTexttureCacle(Pic id);
+    /// The same with the picture's file read on another thread, for a large one that is not shown at once.
+    /// `done` has it on the game thread, or null.
+    static void getTexttureSoon(Pic id, std::function<void(engine::Texture*)> done);
 
     static engine::Sprite* create(Pic id);
     static engine::Sprite* create(Pic id, engine::Rect part);

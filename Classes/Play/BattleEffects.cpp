@@ -31,7 +31,7 @@ constexpr float kAuraScale = 0.5F;
 
 }  // namespace
 
-std::vector<Ref<RefCounted>> loadAssets() {
+std::vector<Ref<RefCounted>> loadAssets(std::function<void(Texture*)> keep) {
     // Those of the specials' looks (the bomb's aura among them), the hits, the orbs, the power-ups and the
     // hints, which are small; and the sheets that wait until something that shows them may go off.
     constexpr Pic kAhead[] = {Pic::ParticleBall, Pic::LaserOverlaySheet, Pic::ColourBomb,
@@ -45,9 +45,7 @@ std::vector<Ref<RefCounted>> loadAssets() {
             assets.emplace_back(texture);
         }
     }
-    for (const Pic picture : kOnDemand) {
-        if (Texture* texture = MySprite::getTexttureCacle(picture)) assets.emplace_back(texture);
-    }
+    for (const Pic picture : kOnDemand) MySprite::getTexttureSoon(picture, keep);
     if (Texture* glitter = sparkle(0).texture) assets.emplace_back(glitter);
     auto* aura = make<Skeleton>();
     aura->load(kAuraData, kAuraAtlas, kAuraScale);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "Play/FightRules.h"
@@ -9,15 +10,17 @@
 namespace engine {
 class Node;
 class Sprite;
+class Texture;
 }  // namespace engine
 
 // The battle's small showpieces, ready to be placed. Each that has an end removes itself.
 namespace effects {
 
-/// What the effects of a battle show, pictures and the bomb's skeleton, loaded at once. They stay as long as
-/// the answer is held. The pictures that any move may show are decoded on other threads before the first
-/// move needs them; the large sheets of what only a special or the magic item sets off wait for `prepare`.
-std::vector<engine::Ref<engine::RefCounted>> loadAssets();
+/// What the effects of a battle show, pictures and the bomb's skeleton. They stay as long as the answer, and
+/// what `keep` is given, are held. The pictures that any move may show are decoded on other threads before
+/// the first move needs them. The large sheets of what only a special or the magic item sets off are read on
+/// another thread, handed to `keep` as they come, and wait for `prepare` to be decoded.
+std::vector<engine::Ref<engine::RefCounted>> loadAssets(std::function<void(engine::Texture*)> keep);
 
 /// What may soon go off: a special that has just reached the board, or the armed magic item.
 enum class Blast { Bomb, Laser, ColourBomb, Magic };

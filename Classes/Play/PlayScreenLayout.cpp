@@ -45,7 +45,9 @@ void PlayScreen::onCreateLayer(BaseLayer* /*layer*/) {
                                kZUnderPieces);
     createPlayer();
     createBoss();
-    effectAssets_ = effects::loadAssets();
+    effectAssets_ = effects::loadAssets([self = Weak<PlayScreen>(this)](Texture* sheet) {
+        if (self && self->isLive() && sheet) self->effectAssets_.emplace_back(sheet);
+    });
     fog_ = add(make<FogBank>(), {}, kZClouds);
     marker_ = add(MySprite::create(Pic::SelectionMarker), {}, kZUnderPieces);
     clearSelection();

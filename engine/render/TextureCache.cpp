@@ -20,12 +20,12 @@ Texture* TextureCache::add(const std::string& key, Image image) {
     return texture;
 }
 
-Texture* TextureCache::addEncoded(const std::string& key, std::string_view bytes) {
+Texture* TextureCache::addEncoded(const std::string& key, std::string bytes) {
     if (Texture* texture = find(key)) return texture;
     std::optional<Image> measured = Image::measure(bytes);
     if (!measured) return nullptr;
     if (!keepsPixels_) return add(key, std::move(*measured));
-    return textures_[key] = make<Texture>(*measured, std::string(bytes));
+    return textures_[key] = make<Texture>(*measured, std::move(bytes));
 }
 
 Texture* TextureCache::load(const std::string& path) {
@@ -118,6 +118,21 @@ void TextureCache::loadAsync(const std::string& path, std::function<void(Texture
         std::optional<Image> image = Image::decode(bytes);
         runOnGameThread([this, path, image = std::move(image), bytes = std::move(bytes)]() mutable {
             finishLoad(path, std::move(image), std::move(bytes));
+        });
+    });
+}
+
+void TextureCache::addEncodedSoon(const std::string& key, std::function<std::string()> read,
+                                  std::function<void(Texture*)> done) {
+    if (Texture* texture = find(key)) return done(texture);
+    Load& load = reads_[key];
+    load.receivers.push_back(std::move(done));
+    if (load.decoding.valid()) return;
+    load.decoding = std::async(std::launch::async, [this, key, read = std::move(read)] {
+        runOnGameThread([this, key, bytes = read()]() mutable {
+            const auto load = reads_.extract(key);
+            Texture* texture = addEncoded(key, std::move(bytes));
+            for (const auto& receiver : load.mapped().receivers) receiver(texture);
         });
     });
 }

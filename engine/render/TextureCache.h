@@ -19,11 +19,16 @@ public:
     /// The same from the bytes of a picture file, which are decoded only when the picture is about to be
     /// shown: drawn, near the part of the screen in view, or asked for ahead. A run that draws nothing only
     /// reads their header. Pixels that are not drawn soon are let go of (`letGoOfUnwanted`).
-    Texture* addEncoded(const std::string& key, std::string_view bytes);
+    Texture* addEncoded(const std::string& key, std::string bytes);
     /// Loads a picture file, an asset or a full path, which is also its key, as `addEncoded` does.
     Texture* load(const std::string& path);
     /// Decodes on another thread and answers on the game thread, at once when the texture is already here.
     void loadAsync(const std::string& path, std::function<void(Texture*)> done);
+    /// Adds a picture as `addEncoded` does, its file's bytes got by `read` on another thread, so that a large
+    /// one that is not shown at once keeps no frame waiting. Answers on the game thread (null for bytes that
+    /// are not a picture), at once when the key is already here.
+    void addEncodedSoon(const std::string& key, std::function<std::string()> read,
+                        std::function<void(Texture*)> done);
     /// Whatever still shows the texture keeps it.
     void remove(const std::string& key) { textures_.erase(key); }
     /// Lets go of every texture that nothing else holds. Each is read again when it is next asked for.
@@ -65,6 +70,8 @@ private:
 
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
     std::map<std::string, Load> loads_;
+    /// Those of `addEncodedSoon`, whose pictures are not decoded.
+    std::map<std::string, Load> reads_;
     std::vector<Ref<Texture>> uploads_;
     struct Wanted {
         Ref<Texture> texture;

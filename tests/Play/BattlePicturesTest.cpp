@@ -4,6 +4,7 @@
 
 #include "Base/MySprite.h"
 #include "Model/GameManager.h"
+#include "ParserData/Res.h"
 #include "Play/Fighters/BaseHero.h"
 #include "Play/PlayScreen.h"
 #include "engine/Engine.h"
@@ -79,6 +80,15 @@ TEST_F(BattlePicturesTest, SheetsThatOnlySpecialsShowWaitUntilOneReachesTheBoard
     game.run(2);
     EXPECT_TRUE(wanted(aura->sheet()));
 
+    // Their files are read on another thread, and the battle holds what comes, whatever lets go of the
+    // pictures that nothing holds.
+    const auto sheetsRead = [] {
+        return textures().find(Res::getImg(Pic::ExplosionSheet)) &&
+               textures().find(Res::getImg(Pic::BoltSheet));
+    };
+    game.waitForThreads(sheetsRead);
+    textures().removeUnused();
+    EXPECT_TRUE(sheetsRead());
     Texture* burst = MySprite::getTexttureCacle(Pic::ExplosionSheet);
     Texture* bolt = MySprite::getTexttureCacle(Pic::BoltSheet);
     const std::vector<Texture*> skills = specialAttackSheets();

@@ -1,5 +1,6 @@
 #include <SDL_image.h>
 
+#include <atomic>
 #include <thread>
 
 #include "engine/Stage.h"
@@ -494,6 +495,46 @@ TEST_F(DrawingTest, PicturesLoadOnceAndACutOffFileIsRefused) {
     ASSERT_NE(textures().find("whole.png"), nullptr);
     EXPECT_EQ(std::ranges::count(answers, textures().load("whole.png")), 2);
     EXPECT_EQ(std::ranges::count(answers, nullptr), 1);
+}
+
+TEST_F(DrawingTest, APictureReadOnAnotherThreadComesMeasuredButNotDecodedAndIsReadOnce) {
+    ASSERT_TRUE(quarters(8).savePng(files().fullPath("sheet.png")));
+    const std::thread::id game = std::this_thread::get_id();
+    std::atomic<int> reads = 0;
+    std::atomic<bool> readOnTheGameThread = false;
+    const auto reader = [&](std::string bytes) {
+        return [&, bytes] {
+            ++reads;
+            if (std::this_thread::get_id() == game) readOnTheGameThread = true;
+            return bytes;
+        };
+    };
+    std::vector<Texture*> answers;
+    const auto answer = [&](Texture* texture) { answers.push_back(texture); };
+    const std::string png = files().read("sheet.png");
+    textures().addEncodedSoon("sheet", reader(png), answer);
+    textures().addEncodedSoon("sheet", reader(png), answer);
+    textures().addEncodedSoon("not a picture", reader("plain words"), answer);
+    EXPECT_TRUE(answers.empty()) << "answered before it was read";
+    for (int wait = 0; wait < 10000 && answers.size() < 3; ++wait) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        step();
+    }
+    ASSERT_EQ(answers.size(), 3U);
+    Texture* sheet = textures().find("sheet");
+    ASSERT_NE(sheet, nullptr);
+    EXPECT_EQ(std::ranges::count(answers, sheet), 2);
+    EXPECT_EQ(std::ranges::count(answers, nullptr), 1);
+    EXPECT_EQ(reads, 2) << "one read for each key";
+    EXPECT_FALSE(readOnTheGameThread);
+    EXPECT_EQ(sheet->size(), Size(8, 8));
+    EXPECT_FALSE(sheet->holdsPixels() || sheet->decoding()) << "decoded before anything wanted it";
+
+    // One already there is answered at once, and not read again.
+    textures().addEncodedSoon("sheet", reader(png), answer);
+    EXPECT_EQ(answers.size(), 4U);
+    EXPECT_EQ(answers.back(), sheet);
+    EXPECT_EQ(reads, 2);
 }
 
 // Found by fuzzing: with a chunk that claimed more bytes than were left, the decoder read on from a stale
