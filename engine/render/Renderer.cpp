@@ -358,7 +358,9 @@ void Renderer::leaveOutHidden() {
 
     // From the last quad to the first, so that each meets the covers drawn after it.
     std::vector<Box> covers;
-    std::vector<std::vector<Quad>> kept(gathered_.batches.size());
+    std::vector<std::vector<Quad>>& kept = kept_;
+    if (kept.size() < gathered_.batches.size()) kept.resize(gathered_.batches.size());
+    for (std::size_t b = 0; b < gathered_.batches.size(); ++b) kept[b].clear();
     for (std::size_t b = gathered_.batches.size(); b-- > 0;) {
         const Batch& batch = gathered_.batches[b];
         const BatchState& state = batch.state;
@@ -382,14 +384,14 @@ void Renderer::leaveOutHidden() {
     }
 
     gathered_.fill = {};
-    for (std::size_t b = 0; b < kept.size(); ++b) {
+    for (std::size_t b = 0; b < gathered_.batches.size(); ++b) {
         std::ranges::reverse(kept[b]);
         for (const Quad& quad : kept[b]) countFill(quad, gathered_.batches[b].state);
     }
     joinApartBatches(kept);
 }
 
-void Renderer::joinApartBatches(std::vector<std::vector<Quad>>& kept) {
+void Renderer::joinApartBatches(const std::vector<std::vector<Quad>>& kept) {
     // How far back a batch looks for one it may join; each step is a test of two boxes.
     constexpr std::size_t kFarthest = 48;
     struct Group {
@@ -399,7 +401,7 @@ void Renderer::joinApartBatches(std::vector<std::vector<Quad>>& kept) {
         Box box;
     };
     std::vector<Group> groups;
-    for (std::size_t b = 0; b < kept.size(); ++b) {
+    for (std::size_t b = 0; b < gathered_.batches.size(); ++b) {
         if (kept[b].empty()) continue;
         const Batch& batch = gathered_.batches[b];
         const Box box = Box::around(kept[b], &Vertex::position);
@@ -424,8 +426,9 @@ void Renderer::joinApartBatches(std::vector<std::vector<Quad>>& kept) {
     }
 
     std::vector<Batch> batches;
-    std::vector<Vertex> vertices;
-    vertices.reserve(gathered_.vertices.size());
+    // Into the buffer of the frame before, so that a frame's vertices take no new memory.
+    std::vector<Vertex>& vertices = joined_;
+    vertices.clear();
     for (const Group& group : groups) {
         const Batch& batch = gathered_.batches[group.batch];
         bool begun = false;
@@ -440,7 +443,7 @@ void Renderer::joinApartBatches(std::vector<std::vector<Quad>>& kept) {
         }
     }
     gathered_.batches = std::move(batches);
-    gathered_.vertices = std::move(vertices);
+    std::swap(gathered_.vertices, vertices);
     drawCalls_ = static_cast<int>(gathered_.batches.size());
 }
 
