@@ -358,9 +358,7 @@ void Renderer::leaveOutHidden() {
 
     // From the last quad to the first, so that each meets the covers drawn after it.
     std::vector<Box> covers;
-    std::vector<std::vector<Quad>>& kept = kept_;
-    if (kept.size() < gathered_.batches.size()) kept.resize(gathered_.batches.size());
-    for (std::size_t b = 0; b < gathered_.batches.size(); ++b) kept[b].clear();
+    std::vector<std::vector<Quad>> kept(gathered_.batches.size());
     for (std::size_t b = gathered_.batches.size(); b-- > 0;) {
         const Batch& batch = gathered_.batches[b];
         const BatchState& state = batch.state;
@@ -384,14 +382,14 @@ void Renderer::leaveOutHidden() {
     }
 
     gathered_.fill = {};
-    for (std::size_t b = 0; b < gathered_.batches.size(); ++b) {
+    for (std::size_t b = 0; b < kept.size(); ++b) {
         std::ranges::reverse(kept[b]);
         for (const Quad& quad : kept[b]) countFill(quad, gathered_.batches[b].state);
     }
     joinApartBatches(kept);
 }
 
-void Renderer::joinApartBatches(const std::vector<std::vector<Quad>>& kept) {
+void Renderer::joinApartBatches(std::vector<std::vector<Quad>>& kept) {
     // How far back a batch looks for one it may join; each step is a test of two boxes.
     constexpr std::size_t kFarthest = 48;
     struct Group {
@@ -401,7 +399,7 @@ void Renderer::joinApartBatches(const std::vector<std::vector<Quad>>& kept) {
         Box box;
     };
     std::vector<Group> groups;
-    for (std::size_t b = 0; b < gathered_.batches.size(); ++b) {
+    for (std::size_t b = 0; b < kept.size(); ++b) {
         if (kept[b].empty()) continue;
         const Batch& batch = gathered_.batches[b];
         const Box box = Box::around(kept[b], &Vertex::position);
@@ -426,9 +424,8 @@ void Renderer::joinApartBatches(const std::vector<std::vector<Quad>>& kept) {
     }
 
     std::vector<Batch> batches;
-    // Into the buffer of the frame before, so that a frame's vertices take no new memory.
-    std::vector<Vertex>& vertices = joined_;
-    vertices.clear();
+    std::vector<Vertex> vertices;
+    vertices.reserve(gathered_.vertices.size());
     for (const Group& group : groups) {
         const Batch& batch = gathered_.batches[group.batch];
         bool begun = false;
@@ -443,7 +440,7 @@ void Renderer::joinApartBatches(const std::vector<std::vector<Quad>>& kept) {
         }
     }
     gathered_.batches = std::move(batches);
-    std::swap(gathered_.vertices, vertices);
+    gathered_.vertices = std::move(vertices);
     drawCalls_ = static_cast<int>(gathered_.batches.size());
 }
 

@@ -135,7 +135,7 @@ private:
     void leaveOutHidden();
     /// Of the quads kept of each batch, draws a batch with an earlier one of the same state and picture when
     /// nothing drawn between them meets it, so that the frame takes fewer calls and looks the same.
-    void joinApartBatches(const std::vector<std::vector<Quad>>& kept);
+    void joinApartBatches(std::vector<std::vector<Quad>>& kept);
     /// Of a large see-through quad, draws only the parts whose picture shows something; false when it is
     /// not worth it.
     bool drawShowingParts(Texture& texture, const Quad& quad);
@@ -184,10 +184,6 @@ private:
     std::size_t batchStart_ = 0;
     Frame gathered_;
     Frame sent_;
-    /// Kept from frame to frame, so that their memory is taken once: the quads of each batch that nothing
-    /// hides, and the vertices of the batches joined.
-    std::vector<std::vector<Quad>> kept_;
-    std::vector<Vertex> joined_;
     bool sentOnce_ = false;
     /// Since when the frames gathered have been kept back for their pictures.
     std::optional<std::chrono::steady_clock::time_point> keptBackSince_;
