@@ -109,42 +109,40 @@ Ref<Texture> TextureCache::nextUpload() {
 }
 
 void TextureCache::loadAsync(const std::string& path, std::function<void(Texture*)> done) {
-    if (Texture* texture = find(path)) return done(texture);
-    Load& load = loads_[path];
-    load.receivers.push_back(std::move(done));
-    if (load.decoding.valid()) return;
-    load.decoding = std::async(std::launch::async, [this, path] {
+    answerWhenMade(loads_, path, std::move(done), [this, path] {
         std::string bytes = files().read(path);
         std::optional<Image> image = Image::decode(bytes);
-        runOnGameThread([this, path, image = std::move(image), bytes = std::move(bytes)]() mutable {
-            finishLoad(path, std::move(image), std::move(bytes));
+        return Adding([this, path, image = std::move(image), bytes = std::move(bytes)]() mutable {
+            Texture* texture = find(path);
+            if (image && !texture) {
+                texture = add(path, std::move(*image));
+                if (keepsPixels_) texture->keepSource(std::move(bytes));
+            }
+            return texture;
         });
     });
 }
 
 void TextureCache::addEncodedSoon(const std::string& key, std::function<std::string()> read,
                                   std::function<void(Texture*)> done) {
-    if (Texture* texture = find(key)) return done(texture);
-    Load& load = reads_[key];
-    load.receivers.push_back(std::move(done));
-    if (load.decoding.valid()) return;
-    load.decoding = std::async(std::launch::async, [this, key, read = std::move(read)] {
-        runOnGameThread([this, key, bytes = read()]() mutable {
-            const auto load = reads_.extract(key);
-            Texture* texture = addEncoded(key, std::move(bytes));
-            for (const auto& receiver : load.mapped().receivers) receiver(texture);
-        });
+    answerWhenMade(reads_, key, std::move(done), [this, key, read = std::move(read)] {
+        return Adding([this, key, bytes = read()]() mutable { return addEncoded(key, std::move(bytes)); });
     });
 }
 
-void TextureCache::finishLoad(const std::string& path, std::optional<Image> image, std::string bytes) {
-    const auto load = loads_.extract(path);
-    Texture* texture = find(path);
-    if (image && !texture) {
-        texture = add(path, std::move(*image));
-        if (keepsPixels_) texture->keepSource(std::move(bytes));
-    }
-    for (const auto& receiver : load.mapped().receivers) receiver(texture);
+void TextureCache::answerWhenMade(std::map<std::string, Load>& loads, const std::string& key,
+                                  std::function<void(Texture*)> done, std::function<Adding()> make) {
+    if (Texture* texture = find(key)) return done(texture);
+    Load& load = loads[key];
+    load.receivers.push_back(std::move(done));
+    if (load.decoding.valid()) return;
+    load.decoding = std::async(std::launch::async, [&loads, key, make = std::move(make)] {
+        runOnGameThread([&loads, key, adding = make()] {
+            const auto load = loads.extract(key);
+            Texture* texture = adding();
+            for (const auto& receiver : load.mapped().receivers) receiver(texture);
+        });
+    });
 }
 
 TextureCache& textures() {

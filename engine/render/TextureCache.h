@@ -65,7 +65,12 @@ private:
         std::future<void> decoding;
     };
 
-    void finishLoad(const std::string& path, std::optional<Image> image, std::string bytes);
+    /// What adds a texture made on another thread, run on the game thread; it gives the texture or null.
+    using Adding = std::function<Texture*()>;
+    /// Answers `done` with the texture under `key`: at once when it is here, else once `make`, run on
+    /// another thread, has made what adds it. A key already on its way in `loads` waits for the same making.
+    void answerWhenMade(std::map<std::string, Load>& loads, const std::string& key,
+                        std::function<void(Texture*)> done, std::function<Adding()> make);
     void forget(Texture* texture);
 
     std::map<std::string, Ref<Texture>, std::less<>> textures_;
