@@ -16,28 +16,26 @@ std::string unpack(const DataResZip& entry) {
                 : std::string();
 }
 
+/// What reads the picture's file: from its container when it is packed there, else the file under `key`.
+std::function<std::string()> readerOf(Pic id, const std::string& key) {
+    const DataResZip* entry = Res::getInstance()->pictureEntry(id);
+    if (!entry || entry->size == 0) return [key] { return files().read(key); };
+    return [entry = *entry] { return unpack(entry); };
+}
+
 }  // namespace
 
 Texture* MySprite::getTexttureCacle(Pic id) {
     const std::string key = Res::getImg(id);
     if (key.empty()) return nullptr;
     if (Texture* cached = textures().find(key)) return cached;
-
-    const DataResZip* entry = Res::getInstance()->pictureEntry(id);
-    if (!entry || entry->size == 0) return textures().load(key);
-    return textures().addEncoded(key, unpack(*entry));
+    return textures().addEncoded(key, readerOf(id, key)());
 }
 
 void MySprite::getTexttureSoon(Pic id, std::function<void(Texture*)> done) {
     const std::string key = Res::getImg(id);
     if (key.empty()) return done(nullptr);
-    const DataResZip* entry = Res::getInstance()->pictureEntry(id);
-    if (!entry || entry->size == 0) {
-        return textures().addEncodedSoon(
-            key, [key] { return files().read(key); }, std::move(done));
-    }
-    textures().addEncodedSoon(
-        key, [entry = *entry] { return unpack(entry); }, std::move(done));
+    textures().addEncodedSoon(key, readerOf(id, key), std::move(done));
 }
 
 Sprite* MySprite::create(Pic id) {
